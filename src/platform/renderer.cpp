@@ -1,0 +1,103 @@
+#include "platform/renderer.h"
+
+#include "platform/sensor_world.h"
+#include "platform/text_painter.h"
+
+namespace standto {
+namespace {
+
+// A picture drawn smaller than this comes from its next smaller level.
+constexpr double smallestStretch = 0.55;
+
+Paint paintOf(const Node& node, Colour colour, double alpha) {
+    return Paint{colour, node.blend}.faded(alpha);
+}
+
+Vec2 topLeftOf(const Node& node) {
+    const Bounds box = node.box();
+    return {box.left, box.top};
+}
+
+} // namespace
+
+void Renderer::drawStage(Vec2 size) {
+    const Transform toPixels = letterbox(size);
+    canvas_.begin(size);
+    drawNode(tree::root(), {toPixels});
+    drawSensorOutlines(toPixels);
+    canvas_.flush();
+}
+
+void Renderer::drawNode(const Node& node, const Setting& outer) {
+    const double alpha = outer.alpha * node.alpha;
+    if (alpha <= touchable || node.scale.x == 0 || node.scale.y == 0) return;
+    const Setting setting{outer.toPixels * node.toParent(), alpha};
+    std::visit([&](const auto& content) { draw(content, node, setting); }, node.content);
+}
+
+void Renderer::draw(const Group& group, const Node& node, const Setting& setting) {
+    const Bounds outerClip = canvas_.clip();
+    if (group.clipsToContentArea) canvas_.setClip(setting.toPixels.apply(contentArea));
+    for (const Node* child : node.children) drawNode(*child, setting);
+    if (group.clipsToContentArea) canvas_.setClip(outerClip);
+}
+
+void Renderer::draw(const Image& image, const Node& node, const Setting& setting) {
+    drawPicture(*image.picture, boxAt({}, image.picture->size()), topLeftOf(node), node, setting);
+}
+
+void Renderer::draw(const Shape& shape, const Node& node, const Setting& setting) {
+    const RoundedBox outline{node.box(), shape.cornerRadius};
+    if (!isInView(grown(outline.box, node.strokeWidth), setting.toPixels)) return;
+    if (node.fill.a > 0) shapes_.fill(outline, setting.toPixels, paintOf(node, node.fill, setting.alpha));
+    if (node.strokeWidth > 0) {
+        shapes_.stroke(outline, node.strokeWidth, setting.toPixels,
+                       paintOf(node, node.strokeColour, setting.alpha));
+    }
+}
+
+void Renderer::draw(const Animation& animation, const Node& node, const Setting& setting) {
+    const Frame& frame = animation.frame();
+    drawPicture(animation.picture(), frame.inSheet, topLeftOf(node) + frame.trim, node, setting);
+}
+
+void Renderer::draw(const TextBlock& block, const Node& node, const Setting& setting) {
+    const Transform fromCorner = setting.toPixels * Transform{.origin = topLeftOf(node)};
+    paintText(canvas_, block, fromCorner, paintOf(node, node.fill, setting.alpha));
+}
+
+void Renderer::drawPicture(Picture& picture, Bounds source, Vec2 corner, const Node& node,
+                           const Setting& setting) {
+    const Bounds box = boxAt(corner, {source.width(), source.height()});
+    if (!isInView(box, setting.toPixels)) return;
+    std::span<const Texture> levels = picture.levels(canvas_);
+    if (levels.empty()) return;
+
+    for (double stretch = setting.toPixels.greatestStretch(); stretch < smallestStretch && levels.size() > 1;
+         stretch *= 2) {
+        levels = levels.subspan(1);
+        source = {source.left / 2, source.top / 2, source.right / 2, source.bottom / 2};
+    }
+    canvas_.stamp(levels.front(), source, box, setting.toPixels, paintOf(node, node.fill, setting.alpha));
+}
+
+void Renderer::drawSensorOutlines(const Transform& stageToPixels) {
+    const Node* space = tree::find(sensor_world::outlineSpace());
+    if (!space) return;
+    const Transform toPixels = stageToPixels * space->toStage();
+    const Bounds outerClip = canvas_.clip();
+    canvas_.setClip(stageToPixels.apply(contentArea));
+    for (const auto& [corners, colour] : sensor_world::outlines()) {
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            shapes_.line(toPixels.apply(corners[i]), toPixels.apply(corners[(i + 1) % corners.size()]),
+                         {colour});
+        }
+    }
+    canvas_.setClip(outerClip);
+}
+
+bool Renderer::isInView(const Bounds& box, const Transform& toPixels) const {
+    return overlap(toPixels.apply(box), canvas_.clip());
+}
+
+} // namespace standto

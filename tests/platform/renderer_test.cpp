@@ -1,0 +1,163 @@
+#include "platform/memory.h"
+#include "platform/pixels.h"
+#include "platform/scroll_view.h"
+#include "platform/sprite.h"
+#include "platform/stage_test.h"
+
+namespace standto {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pointwise;
+
+using Rgb = std::array<double, 3>;
+
+class Drawing : public StageTest {
+protected:
+    void shoot(Vec2 size = contentSize) {
+        ASSERT_TRUE(platform.screenshot(folder.path() / "shot.png", size));
+        shot = Pixels::decode(folder.path() / "shot.png").value();
+    }
+
+    Rgb colourAt(Vec2 point) const {
+        const Pixel pixel = shot.at(int(point.x), int(point.y));
+        return {double(pixel.r), double(pixel.g), double(pixel.b)};
+    }
+
+    static auto isAbout(Rgb colour) { return Pointwise(testing::DoubleNear(1.5), colour); }
+
+    Pixels shot{0, 0};
+};
+
+TEST_F(Drawing, TheThreeBlendModesAgreeForShapesAndPictures) {
+    rectangle(screenCentre, contentSize).tint(grey(100.0 / 255));
+    const Colour night{0, 0.1, 1};
+    const std::string opaque = makePicture("opaque.png", 40, 40, {255, 255, 255, 255});
+    const std::string translucent = makePicture("translucent.png", 40, 40, {0, 26, 255, 191});
+    const std::pair<Blend, Rgb> modes[] = {
+        {Blend::normal, {25, 44, 216}}, {Blend::add, {100, 119, 255}}, {Blend::multiply, {25, 32, 100}}};
+
+    std::vector<std::pair<Object, Rgb>> samples;
+    for (auto [mode, expected] : modes) {
+        for (Object sample : {rectangle({}, {40, 40}).tint(night).alpha(0.75),
+                              roundedRectangle({}, {40, 40}, 8).tint(night.withAlpha(0.75)),
+                              circle({}, 20).tint(night).in(group().alpha(0.75)),
+                              image(opaque, {}).tint(night).alpha(0.75), image(translucent, {})}) {
+            samples.emplace_back(sample.blend(mode).at({50.0 * double(samples.size() + 1), 100}), expected);
+        }
+    }
+    shoot();
+    for (auto [sample, expected] : samples) {
+        EXPECT_THAT(colourAt(sample.position()), isAbout(expected)) << "at x " << sample.position().x;
+    }
+}
+
+TEST_F(Drawing, AFillsAlphaSparesTheStrokeAndTouchableIsNotDrawn) {
+    rectangle({100, 100}, {100, 100}).tint(red.withAlpha(0.2)).stroke(6, {0, 7, 0});
+    for (int i = 0; i < 20; ++i) circle({400, 100}, 50).alpha(touchable);
+    shoot();
+    EXPECT_THAT(colourAt({100, 100}), isAbout({51, 0, 0}));
+    EXPECT_THAT(colourAt({151, 100}), isAbout({0, 255, 0}));
+    EXPECT_THAT(colourAt({400, 100}), isAbout({0, 0, 0}));
+}
+
+TEST_F(Drawing, CirclesAreTrueAndSmoothAtEveryScale) {
+    const Object puff = circle(screenCentre, 10);
+    for (double radius : {3, 14, 45, 110, 300}) {
+        puff.scale(radius / 10);
+        shoot();
+        int softPixels = 0;
+        for (double angle = 0; angle < 6.28; angle += 0.0628) {
+            const Vec2 outwards{std::cos(angle), std::sin(angle)};
+            const auto levelAt = [&](double distance) {
+                return colourAt(screenCentre + outwards * distance)[0];
+            };
+            ASSERT_GT(levelAt(radius - 2), 240) << radius;
+            ASSERT_LT(levelAt(radius + 2), 15) << radius;
+            softPixels += levelAt(radius) > 15 && levelAt(radius) < 240;
+        }
+        EXPECT_GT(softPixels, 60) << radius;
+    }
+}
+
+TEST_F(Drawing, PicturesHaveNoDarkFringeAndDoNotShimmerWhenSmall) {
+    const auto chequers = [](int x, int y) {
+        return (x + y) % 3 ? SDL_Color{} : SDL_Color{255, 255, 255, 255};
+    };
+    const std::string file = makePicture("chequers.png", 96, 96, chequers);
+    rectangle({100, 100}, {200, 200});
+    image(file, {100, 100}).scale(1.7).rotation(10);
+    image(file, {400, 100}).scale(0.15);
+    shoot();
+    for (double offset = -5; offset < 5; ++offset) {
+        EXPECT_THAT(colourAt({100 + offset, 100}), isAbout({255, 255, 255}));
+        EXPECT_NEAR(colourAt({400 + offset, 100})[0], 255 / 3, 8);
+    }
+}
+
+TEST_F(Drawing, TheBarsShowTheStageButNotTheScrollView) {
+    rectangle(screenCentre, contentSize * 3).tint(red);
+    rectangle(screenCentre, contentSize * 3).tint(green).in(ScrollView({3000, 3000}).content());
+    shoot({568, 520});
+    for (double y : {99, 420}) EXPECT_THAT(colourAt({9, y}), isAbout({255, 0, 0})) << y;
+    for (double y : {100, 419}) EXPECT_THAT(colourAt({9, y}), isAbout({0, 255, 0})) << y;
+}
+
+TEST_F(Drawing, ASpritePlaysItsTrimmedFramesAndHoldsTheLast) {
+    makePicture("sheet.png", 30, 10, [](int x, int) {
+        return SDL_Color{Uint8(x / 10 * 100 + 50), 0, 0, 255};
+    });
+    folder.write("sheet.json", R"({"sheet": {"frames": [
+        {"x": 0, "y": 0, "width": 10, "height": 10, "sourceX": 30, "sourceY": 0, "sourceWidth": 40, "sourceHeight": 20},
+        {"x": 10, "y": 0, "width": 10, "height": 10}, {"x": 20, "y": 0, "width": 10, "height": 10}]}})");
+    const ImageSheet sheet = loadImageSheet((folder.path() / "sheet").string(),
+                                            {{"stand", 1, 3, 300ms, 0}, {"fall", 2, 2, 200ms, 2}});
+    const auto figureAt = [&](double x) { return sprite(sheet, {x, 100}); };
+
+    const Object still = figureAt(100);
+    figureAt(200).play("fall");
+    const Object looping = figureAt(300).play("stand");
+    const Object paused = figureAt(400).play("fall");
+    platform.advance(250ms);
+    paused.pauseAnimation();
+    looping.play("unknown");
+    platform.advance(450ms);
+    shoot();
+
+    EXPECT_EQ(still.size(), (Vec2{40, 20}));
+    const auto redAt = [&](double x, double y = 100) { return colourAt({x, y})[0]; };
+    EXPECT_THAT((std::array{redAt(100), redAt(115, 95), redAt(200), redAt(300), redAt(400)}),
+                ElementsAre(0, 50, 250, 150, 150));
+}
+
+TEST_F(Drawing, DamagedSheetsAndPicturesDrawNothingAndAreNamed) {
+    makePicture("sheet.png", 64, 64, {255, 255, 255, 255});
+    folder.write("sheet.json", R"({"sheet": {"frames": [{"x": "left"}]}})");
+    folder.write("cut.png", folder.read("sheet.png").substr(0, 40));
+    sprite(loadImageSheet((folder.path() / "sheet").string(), {{"stand", 1, 3, 300ms, 0}}), screenCentre);
+    image((folder.path() / "cut.png").string(), screenCentre);
+    shoot();
+    EXPECT_THAT(colourAt(screenCentre), isAbout({0, 0, 0}));
+    EXPECT_THAT(inspect::missingAssets(),
+                ElementsAre(folder.path() / "sheet.json", folder.path() / "cut.png"));
+}
+
+TEST_F(Drawing, TexturesOfTextsAndLargePicturesGoWithTheirObjects) {
+    shoot();
+    const std::size_t atStart = textureMemoryInUse();
+    const Object picture = image(makePicture("panel.jpg", 800, 400, SDL_Color{}), screenCentre);
+    const Object words = text("Stand to!", screenCentre, 60);
+    EXPECT_EQ(textureMemoryInUse(), atStart);
+
+    shoot();
+    picture.remove();
+    const std::size_t ofText = textureMemoryInUse() - atStart;
+    shoot(contentSize * 2);
+    EXPECT_NEAR(double(textureMemoryInUse() - atStart) / double(ofText), 4, 0.4)
+        << "rasterised for the window";
+    words.remove();
+    EXPECT_EQ(textureMemoryInUse(), atStart);
+}
+
+} // namespace
+} // namespace standto
