@@ -1,0 +1,32 @@
+// The common furniture of screens and panels. A screen is one group: removing it removes everything.
+#pragma once
+
+#include <string_view>
+
+#include "platform/display.h"
+
+namespace standto {
+
+// A group on top of everything, through which no touch or tap passes. The field still shows through it.
+Object openClearScreen();
+
+// The same with the content area blacked out.
+Object openScreen();
+
+// A black screen with a picture of 990 by 640 stretched across it.
+Object openPictureScreen(std::string_view file, Colour tint = white);
+
+void emptyGroup(Object group);
+
+Object exitButton(Vec2 at);
+
+// The way on from an end screen, in its bottom right corner, springing up from the given scale.
+inline constexpr Vec2 screenExitSpot = contentSize - Vec2{70, 70};
+Object fadeInExit(Object screen, double fromScale);
+
+Object tapZone(Vec2 at, Vec2 size);
+
+// A dark rounded box for words to stand on.
+Object noticeBox(Vec2 at, Vec2 size, double cornerRadius, double darkness);
+
+} // namespace standto
