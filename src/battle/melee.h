@@ -1,0 +1,22 @@
+// The blows that a halted zombie trades with a soldier and rains on a wall.
+#pragma once
+
+#include "state/records.h"
+
+namespace standto {
+
+// Halts both, face to face. The fight itself is a matter for the ticks.
+void lockInMelee(Unit& unit, Zombie& zombie);
+
+// One round against its partner, its obstacle and its barricade. If one of them has gone, it walks on.
+void meleeExchange(Zombie& zombie);
+
+// A soldier who walks away leaves nobody fighting him.
+void breakOffMelee(Unit& unit);
+
+void haltZombie(Zombie& zombie);
+
+// It forgets its targets and frees every soldier who is locked with it.
+void resumeMovingZombie(Zombie& zombie);
+
+} // namespace standto
