@@ -1,0 +1,8 @@
+// The guided tutorials of the first level.
+#pragma once
+
+namespace standto {
+
+void planningStageTutorial();
+
+} // namespace standto
