@@ -44,7 +44,7 @@ void meetWall(Zombie& zombie, Ref<Kind>& target, const Kind& wall) {
 }
 
 void finishFeeding(Zombie& zombie) {
-    if (!zombie.isHalted) resumeWalk(zombie);
+    if (!zombie.isHalted && !inSession(PlaySession::gamePaused)) resumeWalk(zombie);
     animate(zombie, zombie.isHalted ? Action::wait : Action::run);
 }
 
@@ -56,7 +56,7 @@ void killSleeper(Zombie& zombie, Unit& unit) {
     bloodSplatter(unit.position(), Blood::human, Size::large);
     pauseWalk(zombie);
     animate(zombie, Action::melee);
-    zombie.setAnimBackToRunTimer = afterWith(1000ms, zombie, finishFeeding);
+    afterWith(1000ms, zombie, finishFeeding);
 }
 
 void meetSoldier(Zombie& zombie, Unit& unit) {

@@ -39,8 +39,7 @@ void fightOn(Zombie& zombie) {
     if (zombie.objType != ObjType::leaperZombie) {
         zombie.meleeTimer = afterWith(rollMillis(1, 1000), zombie, meleeExchange);
     }
-    if (!zombie.isInMeleeWith && !zombie.myBarricadeTarget && !zombie.myObstacleTarget)
-        zombie.isHalted = false;
+    if (!zombie.isInMeleeWith && !zombie.myBarricadeTarget && !zombie.myObstacleTarget) endHalt(zombie);
 }
 
 void footfall(const Zombie& fatZombie) {

@@ -111,18 +111,23 @@ void haltZombie(Zombie& zombie) {
     animate(zombie, Action::melee);
 }
 
-void resumeMovingZombie(Zombie& zombie) {
+void endHalt(Zombie& zombie) {
+    zombie.isHalted = false;
     for (Unit& unit : game.unit) {
         if (freeFromMelee(unit, zombie)) setUnitAction(unit, Action::wait);
     }
-    zombie.isHalted = false;
+}
+
+void resumeMovingZombie(Zombie& zombie) {
+    endHalt(zombie);
     zombie.isInMeleeWith = {};
     zombie.myBarricadeTarget = {};
     zombie.myObstacleTarget = {};
 
     const Vec2 goal = goalOf(zombie).position();
     resumeWalk(zombie);
-    tween(zombie.icon, walkingTime(zombie, goal), {.to = goal}); // the jolt of a melee took it off its walk
+    cancelTweens(zombie.icon); // the jolt of a melee took it off its walk, and may not be over yet
+    tween(zombie.icon, walkingTime(zombie, goal), {.to = goal});
     turnZombie(zombie, goal, Action::run);
 }
 

@@ -16,7 +16,10 @@ void breakOffMelee(Unit& unit);
 
 void haltZombie(Zombie& zombie);
 
-// It forgets its targets and frees every soldier who is locked with it.
+// Frees every soldier who is locked with it. Its walk stays paused.
+void endHalt(Zombie& zombie);
+
+// The same, but it also forgets its targets and walks on.
 void resumeMovingZombie(Zombie& zombie);
 
 } // namespace standto

@@ -29,7 +29,6 @@ Vec2 offsetOf(Object part, const Unit& unit) {
 void stopWalking(Unit& unit) {
     unit.isMoving = false;
     unit.isHeadingForANap = false;
-    unit.attackArea.at(unit.position()); // an upgrade on the way may have left a new one behind
 }
 
 void goToBed(Unit& unit) {
@@ -59,10 +58,18 @@ void unitHasArrived(Unit& unit) {
     isBedtime ? goToBed(unit) : takeUpPost(unit);
 }
 
+void setOff(Unit& unit, Vec2 destination, Millis time) {
+    for (Object part : movingParts(unit)) {
+        const Tween walk = tween(part, time, {.to = destination + offsetOf(part, unit)});
+        if (part == unit.sprite) walk.then(with(unit, unitHasArrived));
+    }
+    if (inSession(PlaySession::gamePaused)) pauseWalk(unit);
+}
+
 void putUnitBackInRightDisplayGroup(Unit& unit) {
     playAudioFile("placeObject.aiff");
     impactJumpFX(unit.position());
-    animate(unit, unit.isWorking ? Action::fix : unit.isMoving ? Action::run : Action::wait);
+    animate(unit, unit.isMoving ? Action::run : unit.isWorking ? Action::fix : Action::wait);
     unit.sprite.in(game.spriteGroup);
 }
 
@@ -92,12 +99,16 @@ void movingTheUnitGFX(Unit& unit, Vec2 destination, Millis time) {
     setUnitAction(unit, Action::run);
     alignUnitDirectionIndicator(unit);
 
-    for (Object part : movingParts(unit)) {
-        const Tween walk = tween(part, time, {.to = destination + offsetOf(part, unit)});
-        if (part == unit.sprite) walk.then(with(unit, unitHasArrived));
-    }
-    if (inSession(PlaySession::gamePaused)) pauseWalk(unit);
+    setOff(unit, destination, time);
     seeUnitFireRange();
+}
+
+void replaceAttackArea(Unit& unit) {
+    makeAttackArea(unit);
+    if (!unit.isMoving) return;
+    const Vec2 destination = unit.selectedUnit.position();
+    cancelWalk(unit);
+    setOff(unit, destination, walkingTime(unit, destination));
 }
 
 void walkToCursor(Unit& unit) {

@@ -13,6 +13,9 @@ void movingTheUnitGFX(Unit& unit, Vec2 destination, Millis time);
 // The same, to wherever his move cursor lies.
 void walkToCursor(Unit& unit);
 
+// Gives him the circle that his skills now call for. If he is walking, it walks with him.
+void replaceAttackArea(Unit& unit);
+
 // He answers an order with one call or the other, each one time in `chances`.
 void acknowledgeOrder(int chances);
 

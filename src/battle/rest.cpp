@@ -51,7 +51,7 @@ void forceUnitToRest(Unit& unit) {
     if (unit.isWorking) endJob(unit);
     dropEverything(unit);
     setUnitAction(unit, Action::rest);
-    unit.selectedUnit.releaseFocus(); // calls off any drag of him
+    unit.selectedUnit.tint(white).releaseFocus(); // calls off any drag of him
     recallCursor(unit);
     seeUnitFireRange();
 }

@@ -46,8 +46,9 @@ void testUnitsForZombieTrespassers(Unit& unit) {
 
 void finishedReloading(Unit& unit) {
     unit.isReloading = false;
-    if (game.statsDisplayFlag == StatsDisplay::ranges && standsReady(unit))
+    if (game.statsDisplayFlag == StatsDisplay::ranges && standsReady(unit)) {
         tween(unit.attackArea, 300ms, {.alpha = 0.1});
+    }
 }
 
 void reloadAnimation(Unit& unit) {

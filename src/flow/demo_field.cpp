@@ -19,13 +19,14 @@ struct UnitDemoRecord {
     int workingOnBarricadeID = 0;
 };
 
+// Better shots than these would clear the field before the demo ends.
 constexpr UnitDemoRecord unitDemoData[] = {
     {{1735, 1686}, left, 1, 4, 17},    {{1787, 1286}, upRight, 1, 4, 11}, {{1267, 1809}, downLeft, 3, 5},
-    {{1886, 1690}, right, 4, 3, 0, 1}, {{1890, 1570}, right, 3, 3},       {{1885, 1430}, right, 4, 3},
-    {{1660, 1265}, up, 3, 4},          {{1530, 1268}, up, 5, 3},          {{1400, 1310}, up, 3, 3},
-    {{1200, 1350}, upLeft, 4, 4},      {{1075, 1425}, left, 3, 3},        {{1060, 1510}, left, 5, 4},
-    {{1085, 1600}, left, 3, 3},        {{1160, 1735}, downLeft, 4, 3},    {{1490, 1755}, down, 3, 5},
-    {{1630, 1795}, down, 4, 3},        {{1770, 1800}, down, 3, 3},
+    {{1886, 1690}, right, 4, 3, 0, 1}, {{1890, 1570}, right, 2, 3},       {{1885, 1430}, right, 3, 3},
+    {{1660, 1265}, up, 2, 4},          {{1530, 1268}, up, 3, 3},          {{1400, 1310}, up, 2, 3},
+    {{1200, 1350}, upLeft, 3, 4},      {{1075, 1425}, left, 2, 3},        {{1060, 1510}, left, 3, 4},
+    {{1085, 1600}, left, 2, 3},        {{1160, 1735}, downLeft, 3, 3},    {{1490, 1755}, down, 2, 5},
+    {{1630, 1795}, down, 3, 3},        {{1770, 1800}, down, 2, 3},
 };
 
 // Position, level and health.

@@ -25,12 +25,12 @@ constexpr Hint sharpShooterHint{
     0.5,
     {"Tap a soldier, then the", "TARGET on his card, to", "pick a SHARP-SHOOTER."}};
 constexpr Hint restHint{
-    {screenCentre.x, 300},
-    {550, 200},
+    {screenCentre.x, 295},
+    {550, 230},
     0.7,
     {"Your men are getting VERY TIRED.", "Tap one to open his card, and use", "its WAKE / SLEEP button."}};
 constexpr Hint bedHint{
-    {screenCentre.x, 300},
+    {screenCentre.x, 260},
     {550, 180},
     0.7,
     {"Men who sleep IN THE FARMHOUSE", "lose fatigue (the blue bar) faster", "than men who sleep outside."}};
@@ -43,7 +43,7 @@ Object openHint(const Hint& hint) {
         .in(panel);
     double y = 220;
     for (const char* line : hint.lines) {
-        text(line, {hint.centre.x, y}, 30).tint(amber).in(panel);
+        text(line, {hint.centre.x, y}, 30).outlined().tint(amber).in(panel);
         y += 40;
     }
     return panel;
@@ -67,7 +67,8 @@ void pointOut(const EnemyGoal& well, Vec2 viewOffset, const char* words) {
         roundedRectangle(well.position(), {20, 20}, 1).tint(green.withAlpha(0.5)).stroke(1, green);
     game.flourishes.add(square.hide().in(game.alertGroup));
     tween(square, 2000ms, {.scale = 5, .alpha = 1}).then([square] { fadeAway(square, 2000ms); });
-    const Object label = text(words, well.position() - Vec2{0, 100}, 40).tint(yellow).in(game.alertGroup);
+    const Object label =
+        text(words, well.position() - Vec2{0, 100}, 40).outlined().tint(yellow).in(game.alertGroup);
     fadeAway(game.flourishes.add(label), 4000ms);
 }
 
@@ -94,8 +95,9 @@ void showLevelHint() {
 
 void pointOutNewWell() {
     if (game.level == firstWellLevel) pointOut(game.enemyGoal[2], {350, -450}, "This well GENERATES MONEY!");
-    if (game.level == secondWellLevel)
+    if (game.level == secondWellLevel) {
         pointOut(game.enemyGoal[3], {230, 465}, "This well GENERATES MONEY too!");
+    }
 }
 
 } // namespace standto

@@ -24,11 +24,11 @@ void displayingMoneyEarned(const EnemyGoal& goal, int earned, int atFullHealth) 
         game.temporaryInfoItems.add(item.at(goal.position() + Vec2{xOffset, 0}).in(game.alertGroup));
         tween(item, 2000ms, {.y = goal.position().y - 150, .alpha = 0}).thenRemove();
     };
-    rise(text(std::to_string(earned), {}, 45).bold().tint(yellow.withAlpha(0.75)), 0);
+    rise(text(std::to_string(earned), {}, 45).bold().outlined().tint(yellow.withAlpha(0.75)), 0);
     rise(image("scoreIconMoney.png", {}).tint(yellow.withAlpha(0.5)), -45);
     if (earned == atFullHealth) return;
-    rise(text(std::to_string(earned - atFullHealth), {}, 40).bold().tint(red.withAlpha(0.75)), 90);
-    rise(text("(      )", {}, 40).bold().tint(red.withAlpha(0.75)), 100);
+    rise(text(std::to_string(earned - atFullHealth), {}, 40).bold().outlined().tint(red.withAlpha(0.75)), 90);
+    rise(text("(      )", {}, 40).bold().outlined().tint(red.withAlpha(0.75)), 100);
 }
 
 void collectIncome() {

@@ -63,8 +63,9 @@ void workStep(Unit& unit) {
     if (unit.workingOnBarricadeID > 0) {
         // Spread out, so that a gang on one barricade does not hammer as one man.
         afterWith(rollMillis(1, 4750), unit, [fixAmount](const Unit& builder) {
-            if (Barricade* job = game.barricade.find(builder.workingOnBarricadeID))
+            if (Barricade* job = game.barricade.find(builder.workingOnBarricadeID)) {
                 repairStep(builder, *job, fixAmount);
+            }
         });
     } else if (Structure* job = jobOf(unit)) {
         repairStep(unit, *job, fixAmount);

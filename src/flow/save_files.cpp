@@ -82,8 +82,9 @@ std::optional<SaveSet> readSave(SaveSlot slot) {
 void deleteSaves() {
     for (SaveSlot slot : bothSlots) {
         documents::remove(stagedNameOf(slot, header));
-        for (SaveFile file : {grades, goals, header, units, barricades, obstacles})
+        for (SaveFile file : {grades, goals, header, units, barricades, obstacles}) {
             documents::remove(nameOf(slot, file));
+        }
     }
 }
 

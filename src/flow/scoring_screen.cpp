@@ -34,7 +34,8 @@ void sendDefenceTileToScore(const DefenceTile& tile, Object screen) {
     tween(tile.tile.show(), 100ms, {.to = onField(scoreCounterSpot), .alpha = 0});
     after(100ms, [screen] {
         addPoints(defenceTileScore);
-        burst("defenceTile.png", white, wholeScreen, screen);
+        // Faint, since dozens overlap and would otherwise add up to a white flash.
+        burst("defenceTile.png", white.withAlpha(0.06), wholeScreen, screen);
     }).ownedBy(screen);
 }
 

@@ -9,6 +9,7 @@
 #include "state/panels.h"
 #include "state/soldiers.h"
 #include "state/sounds.h"
+#include "state/time_of_day.h"
 #include "state/walls.h"
 #include "state/zombies.h"
 #include "state/zoom.h"
@@ -59,6 +60,8 @@ void clearFarm() {
 
 // Potions and their prices carry into the next game.
 void endGame() {
+    for (Object counter : {game.scoreText, game.moneyText, game.zombiesLeftToKillText}) counter.remove();
+    stillTheLight();
     game.playerPerformanceData.clear();
     game.level = 1;
     game.score = 0;

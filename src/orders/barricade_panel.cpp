@@ -36,8 +36,9 @@ void putMenToWork(Barricade& barricade) {
 void upgradeTheBarricade(Barricade& barricade, Object levelMarker) {
     if (barricade.level == topBarricadeLevel) return genericTextWarning("You're maxed-up");
     const int price = upgradePrices[barricade.level];
-    if (game.money < price)
+    if (game.money < price) {
         return genericTextWarning("Not Enough Money!", messageSpot + Vec2{100, 0}, 40, 1000ms);
+    }
 
     game.money -= price;
     moneySpendAlert(price, barricade.position());
@@ -63,7 +64,10 @@ void upgradeBarricade(Barricade& barricade) {
     image("barricadeUpagradePanel.png", corner).anchor(topLeft).blockInput().in(panel);
     const Object levelMarker = image("levelProgressMarker.png", levelMarkerSpot(barricade)).in(panel);
     if (barricade.level == 0) levelMarker.hide();
-    const auto buy = [levelMarker](Barricade& chosen) { upgradeTheBarricade(chosen, levelMarker); };
+    const auto buy = [levelMarker](Barricade& chosen) {
+        upgradeTheBarricade(chosen, levelMarker);
+        tintByHealth(chosen);
+    };
     tapZone(corner + Vec2{66, 240}, {72, 400}).onTap(with(barricade, buy)).in(panel);
     exitButton(exitSpot).onTap(closes(Panel::barricadeUpgrade)).in(panel);
 }

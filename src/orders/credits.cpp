@@ -40,7 +40,8 @@ of which a great many copies remain.)";
 } // namespace
 
 void playCredits() {
-    const Object roll = text(credits, {500, 1600}, 40).wrap(800).boxHeight(2200).align(Align::centre);
+    const Object roll =
+        text(credits, {500, 1600}, 40).outlined().wrap(800).boxHeight(2200).align(Align::centre);
     tween(roll, 50000ms, {.y = -1200});
     game.creditsText = roll.onTap([roll] { tween(roll, 1000ms, {.alpha = 0}); });
 }

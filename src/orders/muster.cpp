@@ -19,8 +19,9 @@ constexpr Vec2 paradeGround = mapCentre + Vec2{0, 490};
 
 Posts paradeSquares() {
     Posts squares;
-    for (int k = 0; k < maximumUnits; ++k)
+    for (int k = 0; k < maximumUnits; ++k) {
         squares[k] = paradeGround + Vec2{-300 + 60.0 * (k % 10), 60.0 * (k / 10)};
+    }
     return squares;
 }
 

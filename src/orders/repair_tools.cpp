@@ -59,8 +59,9 @@ void orderRepair(Structure& job, Unit& unit) {
 }
 
 void orderEmergencyRepair(Structure& job, Unit& unit) {
-    if (job.objType == ObjType::obstacle && job.isBeingWorkedOnBy != 0)
+    if (job.objType == ObjType::obstacle && job.isBeingWorkedOnBy != 0) {
         return genericTextWarning("NO SAFE SPACE!!");
+    }
     const double alongDiagonal = job.objType == ObjType::enemyGoal ? roll(-100, 100) : 0;
     assignJob(unit, job);
     if (!positionUnitByEmergencyTask(job.position() + Vec2{alongDiagonal, alongDiagonal}, unit)) endJob(unit);

@@ -12,14 +12,18 @@ namespace {
 constexpr Vec2 leftEdge = screenCentre + Vec2{-300, 20};
 constexpr Vec2 loadSpot = leftEdge + Vec2{80, 0};
 
-void settingsPanelClearUp() {
-    buttonPressFX(loadSpot);
+void handBackTheField() {
     game.infoGroup.show();
     holdPlanningLoopForPanels();
 }
 
-void goToSaveGame() {
+void settingsPanelClearUp() {
+    buttonPressFX(loadSpot);
     closePanel(Panel::settings);
+}
+
+void goToSaveGame() {
+    settingsPanelClearUp();
     if (inSession(PlaySession::gamePaused)) genericTextWarning("You can't save while being attacked!");
     if (inSession(PlaySession::planning)) saveGame();
 }
@@ -38,7 +42,7 @@ void goToStartMenu() {
 void settingsPanel(Vec2 tap) {
     if (inSession(PlaySession::planningStageTutorial) || isOpen(Panel::settings)) return;
     buttonPressFX(tap);
-    const Object panel = openPanel(Panel::settings, settingsPanelClearUp);
+    const Object panel = openPanel(Panel::settings, handBackTheField);
     game.infoGroup.hide();
     holdPlanningLoopForPanels();
 
@@ -49,7 +53,7 @@ void settingsPanel(Vec2 tap) {
     button(leftEdge + Vec2{80, 100}).alpha(0.05).onTap(soundOnOff);
     button(leftEdge + Vec2{435, -100}).onTap(goToStartMenu);
     button(leftEdge + Vec2{435, 0}).onTap(debug);
-    exitButton(screenCentre + Vec2{237, -123}).onTap(closes(Panel::settings)).in(panel);
+    exitButton(screenCentre + Vec2{237, -123}).onTap(settingsPanelClearUp).in(panel);
 }
 
 } // namespace standto

@@ -1,5 +1,6 @@
 #include "orders/skills_panel.h"
 
+#include "battle/movement.h"
 #include "orders/soldier_card.h"
 #include "state/feedback.h"
 #include "state/later.h"
@@ -16,7 +17,7 @@ constexpr Vec2 corner{720, 90};
 constexpr Vec2 exitSpot = corner + Vec2{350, 50};
 
 void widenFieldOfFire(Unit& unit) {
-    makeAttackArea(unit);
+    replaceAttackArea(unit);
     seeUnitFireRange();
 }
 

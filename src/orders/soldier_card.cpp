@@ -73,7 +73,7 @@ void makeSharpShooter(Unit& unit, Object button) {
     buttonPressFX(sharpShooterSpot);
     button.hide();
     unit.isSharpShooter = true;
-    makeAttackArea(unit);
+    replaceAttackArea(unit);
     createUnitIconsAndInfoBars(unit);
     seeUnitFireRange();
 }

@@ -40,7 +40,7 @@ void heal(Unit& unit) {
 
 void showClipsLeft() {
     const Object figure =
-        text(std::to_string(game.maximumSupplyOfAmmo), {contentWidth - 100, freshAmmoSpot.y}, 35);
+        text(std::to_string(game.maximumSupplyOfAmmo), {contentWidth - 100, freshAmmoSpot.y}, 35).outlined();
     fadeAway(game.flourishes.add(figure.anchor(rightMiddle).tint({1, 0.7, 0})), 2000ms);
 }
 
@@ -113,14 +113,16 @@ bool dragFreshAmmo(const DragTool& tool, const Touch& touch) {
 }
 
 bool dragNewBarricade(const DragTool& tool, const Touch& touch) {
-    if (tutorialRefuses(touch, game.barricade.highest() > 0, "You already placed the BARRICADE!"))
+    if (tutorialRefuses(touch, game.barricade.highest() > 0, "You already placed the BARRICADE!")) {
         return false;
+    }
     return dragTool(tool, touch, build, [](Object held) { checkForSpace(held); });
 }
 
 bool dragNewUnit(const DragTool& tool, const Touch& touch) {
-    if (tutorialRefuses(touch, game.unit.highest() >= tutorialSquad, "You already placed FIVE UNITS!"))
+    if (tutorialRefuses(touch, game.unit.highest() >= tutorialSquad, "You already placed FIVE UNITS!")) {
         return false;
+    }
     return dragTool(tool, touch, hire, [](Object held) { held.tint(isOverTakenGround(held) ? red : white); });
 }
 

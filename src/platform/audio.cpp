@@ -137,8 +137,9 @@ void reportFailures() {
 } // namespace
 
 Sound load(std::string_view file) {
-    if (const std::optional<Millis> length = lengthOf(file))
+    if (const std::optional<Millis> length = lengthOf(file)) {
         return std::make_shared<SoundData>(file, *length);
+    }
     assets::reportMissing(file);
     return nullptr;
 }

@@ -18,8 +18,8 @@ inline constexpr Channel noChannel = 0;
 inline constexpr int forever = -1;
 
 struct Play {
-    Channel channel = noChannel; // none named: a free one that is not reserved; a named one is cut off
-    int repeats = 0;             // passes after the first, or `forever`
+    Channel channel = noChannel;        // none named: a free one that is not reserved; a named one is cut off
+    int repeats = 0;                    // passes after the first, or `forever`
     std::function<void()> onComplete{}; // when it has played to its end
 };
 

@@ -185,6 +185,10 @@ Object Object::bold() const {
     return restyle(*this, [](TextStyle& style) { style.weight = Weight::bold; });
 }
 
+Object Object::outlined() const {
+    return restyle(*this, [](TextStyle& style) { style.isOutlined = true; });
+}
+
 Object Object::align(Align alignment) const {
     return restyle(*this, [&](TextStyle& style) { style.alignment = alignment; });
 }

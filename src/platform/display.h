@@ -75,8 +75,9 @@ public:
     // Texts.
     Object write(std::string words) const;
     Object bold() const;
-    Object align(Align alignment) const; // of its lines; left unless set
-    Object wrap(double width) const;     // the text is then exactly this wide
+    Object outlined() const;               // rimmed in black, to be read against any ground
+    Object align(Align alignment) const;   // of its lines; left unless set
+    Object wrap(double width) const;       // the text is then exactly this wide
     Object boxHeight(double height) const; // and this high, its first line at the top
     std::string words() const;
 

@@ -104,8 +104,9 @@ private:
         if (touch.phase == Phase::began) indicateTouch(touch.at);
         if (touch.phase == Phase::ended && onKey) act(key);
         showKeys();
-        if (onKey && (touch.phase == Phase::began || touch.phase == Phase::moved))
+        if (onKey && (touch.phase == Phase::began || touch.phase == Phase::moved)) {
             key.cap.tint(theme::pressed);
+        }
     }
 
     void act(const Key& key) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/sdl_owner.h"
 
@@ -59,6 +60,26 @@ Pixels Pixels::halved() const {
         }
     }
     return half;
+}
+
+Pixels Pixels::rimmed(double radius, int margin) const {
+    Pixels result(width_ + 2 * margin, height_ + 2 * margin);
+    const auto stamp = [&](int left, int top, auto lay) {
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) lay(at(x, y), result.at(left + x, top + y));
+        }
+    };
+    for (int down = -margin; down <= margin; ++down) {
+        for (int across = -margin; across <= margin; ++across) {
+            const int cover = int(255 * std::min(radius + 1 - std::hypot(across, down), 1.0));
+            if (cover <= 0) continue;
+            stamp(margin + across, margin + down, [cover](Pixel ink, Pixel& rim) {
+                rim.a = std::max(rim.a, std::uint8_t(ink.a * cover / 255));
+            });
+        }
+    }
+    stamp(margin, margin, [](Pixel ink, Pixel& rim) { rim = {ink.r, ink.g, ink.b, rim.a}; });
+    return result;
 }
 
 Pixels Pixels::withStraightAlpha() const {

@@ -36,6 +36,9 @@ public:
     Pixels halved() const; // an odd side rounds up
     Pixels withStraightAlpha() const;
 
+    // Over a black copy of itself that is fatter by the radius, and larger by `margin` all round to hold it.
+    Pixels rimmed(double radius, int margin) const;
+
 private:
     int width_;
     int height_;

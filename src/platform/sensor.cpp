@@ -261,8 +261,9 @@ Object outlineSpace() {
 std::vector<Outline> outlines() {
     std::vector<Outline> all;
     for (const auto& [slot, sensor] : world->sensors) {
-        if (sensor.self.object.exists())
+        if (sensor.self.object.exists()) {
             all.push_back({cornersOf(sensor), sensor.setup.fixed ? green : orange});
+        }
     }
     return all;
 }

@@ -1,8 +1,7 @@
 // Storage that gives out handles. An item keeps its address for as long as it lives.
 #pragma once
 
-#include <deque>
-#include <optional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,14 +20,14 @@ public:
         const Handle handle{vacant_.back(), nextGeneration()};
         vacant_.pop_back();
         slots_[handle.slot].generation = handle.generation;
-        slots_[handle.slot].item.emplace(std::move(item));
+        slots_[handle.slot].item = std::make_unique<Item>(std::move(item));
         return handle;
     }
 
     Item* find(Handle handle) {
         if (handle.slot >= slots_.size()) return nullptr;
         Slot& slot = slots_[handle.slot];
-        return slot.item && slot.generation == handle.generation ? &*slot.item : nullptr;
+        return slot.generation == handle.generation ? slot.item.get() : nullptr;
     }
 
     void erase(Handle handle) {
@@ -48,7 +47,7 @@ public:
 private:
     struct Slot {
         std::uint32_t generation = 0;
-        std::optional<Item> item;
+        std::unique_ptr<Item> item; // so that a battle gives back what it took at its height
     };
 
     std::uint32_t nextGeneration() {
@@ -56,7 +55,7 @@ private:
         return generation_;
     }
 
-    std::deque<Slot> slots_;
+    std::vector<Slot> slots_;
     std::vector<std::uint32_t> vacant_;
     std::uint32_t generation_ = 0;
 };

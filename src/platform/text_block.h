@@ -16,6 +16,7 @@ struct TextStyle {
     std::string words;
     double fontSize = 0;
     Weight weight = Weight::regular;
+    bool isOutlined = false;
     Align alignment = Align::left;
     std::optional<double> width{};
     std::optional<double> height{};

@@ -9,6 +9,9 @@ namespace {
 constexpr double largestEm = 400;
 constexpr double longestLine = 4000;
 
+constexpr double outlineWidth = 1.8; // units
+constexpr double widestOutline = 4;  // pixels; the cost grows with its square
+
 // A line that is growing or shrinking is rasterised again only when it is out by this factor.
 constexpr double toleratedStretch = 1.4;
 
@@ -17,8 +20,15 @@ bool needsRasterising(const TextLine& line, double pixelsPerUnit, bool atRest) {
     return pixelsPerUnit > line.pixelsPerUnit * tolerance || pixelsPerUnit * tolerance < line.pixelsPerUnit;
 }
 
+void outline(font::Lettering& lettering, double pixelsPerUnit) {
+    const double radius = std::min(outlineWidth * pixelsPerUnit, widestOutline);
+    const double margin = std::ceil(radius);
+    lettering = {lettering.pixels.rimmed(radius, int(margin)), lettering.penStart + Vec2{margin, margin}};
+}
+
 void rasterise(Canvas& canvas, TextLine& line, const TextStyle& style, double pixelsPerUnit) {
-    const auto lettering = font::rasterise(line.words, style.weight, style.fontSize * pixelsPerUnit);
+    auto lettering = font::rasterise(line.words, style.weight, style.fontSize * pixelsPerUnit);
+    if (lettering && style.isOutlined) outline(*lettering, pixelsPerUnit);
     line.texture = lettering ? canvas.upload(lettering->pixels) : Texture();
     line.penStart = lettering ? lettering->penStart : Vec2{};
     line.pixelsPerUnit = pixelsPerUnit;

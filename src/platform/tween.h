@@ -11,12 +11,24 @@ namespace standto {
 
 enum class Ease {
     linear,
-    inSine, outSine, inOutSine,
-    inQuart, outQuart, inOutQuart,
-    inCirc, outCirc, inOutCirc,
-    inBack, outBack, inOutBack,
-    inElastic, outElastic, inOutElastic,
-    inBounce, outBounce, inOutBounce,
+    inSine,
+    outSine,
+    inOutSine,
+    inQuart,
+    outQuart,
+    inOutQuart,
+    inCirc,
+    outCirc,
+    inOutCirc,
+    inBack,
+    outBack,
+    inOutBack,
+    inElastic,
+    outElastic,
+    inOutElastic,
+    inBounce,
+    outBounce,
+    inOutBounce,
 };
 
 // What is not named is left alone.

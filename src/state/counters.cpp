@@ -13,7 +13,7 @@ constexpr Vec2 zombieCounterSpot{screenCentre.x + 410, 60};
 
 void redraw(Object& counter, std::string figure, Vec2 at, double size, Colour colour) {
     counter.remove();
-    counter = text(std::move(figure), at, size).tint(colour);
+    counter = text(std::move(figure), at, size).outlined().tint(colour);
 }
 
 void redrawZombieCounter(Colour colour) {

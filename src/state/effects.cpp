@@ -112,8 +112,9 @@ void buildDustFX(Vec2 at) {
     const Vec2 source = at + Vec2{-10, 10};
     spreadRing(source, black.withAlpha(0.4), game.pauseOverlayGroup, 1200ms, 3.5);
     const Drift drift{rollMillis(6000, 10000), at + rollPoint({50, -400, 150, -200}), roll(10, 15)};
-    for (Object layer : {game.groundGroup, game.airFXGroup})
+    for (Object layer : {game.groundGroup, game.airFXGroup}) {
         driftAway(puff(source, 10, earth.withAlpha(0.3), layer), drift);
+    }
 }
 
 void bulletMissFX(Vec2 near) {

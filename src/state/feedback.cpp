@@ -8,7 +8,7 @@
 namespace standto {
 
 void genericTextWarning(std::string words, Vec2 at, double size, Millis time, Colour colour) {
-    fadeAway(game.flourishes.add(text(std::move(words), at, size).tint(colour)), time);
+    fadeAway(game.flourishes.add(text(std::move(words), at, size).outlined().tint(colour)), time);
 }
 
 void fadeAway(Object object, Millis time) {
@@ -33,7 +33,8 @@ void buttonPressFX(Vec2 at) {
 }
 
 void moneySpendAlert(int amount, Vec2 at) {
-    const Object price = text(std::to_string(amount), at, 50).tint(yellow.withAlpha(0.6)).in(game.alertGroup);
+    const Object price =
+        text(std::to_string(amount), at, 50).outlined().tint(yellow.withAlpha(0.6)).in(game.alertGroup);
     tween(game.flourishes.add(price), 2000ms, {.y = at.y - 300, .alpha = 0}).thenRemove();
 }
 
@@ -46,10 +47,10 @@ void flingCoin(Millis flight) {
 
 void displayCurrentLevel() {
     const auto sweepAcross = [](std::string words, double endX) {
-        const Object banner = text(std::move(words), {contentWidth + endX, 170}, 70).tint(yellow);
+        const Object banner = text(std::move(words), {contentWidth + endX, 170}, 70).outlined().tint(yellow);
         tween(game.flourishes.add(banner), 5000ms, {.x = endX, .alpha = 0}).thenRemove();
     };
-    sweepAcross(spacedNumber(game.level), 150);
+    sweepAcross(spacedNumber(game.level), game.level < 10 ? 150 : 170);
     sweepAcross("LEVEL", 0);
 }
 

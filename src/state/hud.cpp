@@ -27,8 +27,13 @@ constexpr ToolSlot toolSlots[] = {
     {"newUnit.png", newUnitSpot, &GameState::planningToolGroup, dragNewUnit},
 };
 
+// A soldier or a barricade that happens to lie beneath it must not take the touch.
+Object control(const char* file, Vec2 at) {
+    return image(file, at).blockInput();
+}
+
 Object makeTool(const ToolSlot& slot) {
-    const DragTool tool{image(slot.file, slot.home).in(game.*slot.layer), slot.home};
+    const DragTool tool{control(slot.file, slot.home).in(game.*slot.layer), slot.home};
     return tool.picture.onTouch([tool, drag = slot.drag](const Touch& touch) { return drag(tool, touch); });
 }
 
@@ -39,7 +44,7 @@ void makeEdgeArrow(Edge edge, Vec2 at, double rotation) {
 }
 
 Object plinthButton(Vec2 at) {
-    return tapZone(at, {64, 64}).in(game.hudGroup);
+    return tapZone(at, {64, 64}).blockInput().in(game.hudGroup);
 }
 
 } // namespace
@@ -50,13 +55,14 @@ void makeUI() {
     makeEdgeArrow(Edge::top, {screenCentre.x, 175}, 90);
     makeEdgeArrow(Edge::bottom, {screenCentre.x, contentHeight - 150}, -90);
 
-    game.healthPotionIcon = image("healthPotionIcon.png", {70, 160}).onTap(healthPotionPanel);
-    game.fatiguePotionIcon = image("fatiguePotionIcon.png", {70, 240}).onTap(fatiguePotionPanel);
+    game.healthPotionIcon = control("healthPotionIcon.png", {70, 160}).onTap(healthPotionPanel);
+    game.fatiguePotionIcon = control("fatiguePotionIcon.png", {70, 240}).onTap(fatiguePotionPanel);
     for (Object icon : {game.healthPotionIcon, game.fatiguePotionIcon}) icon.scale(0.5).in(game.hudGroup);
 
     // A dark copy stays at home while its tool is away.
-    for (const ToolSlot& slot : toolSlots)
+    for (const ToolSlot& slot : toolSlots) {
         image(slot.file, slot.home).tint(black.withAlpha(0.4)).in(game.hudGroup);
+    }
 
     scorePlinth().in(game.hudGroup);
     plinthButton(settingsSpot).onTap(settingsPanel);
@@ -70,16 +76,16 @@ void makeUI() {
 
 void makeInGameLoopUI() {
     game.startAttackButton =
-        image("startAttackButton.png", battleButtonSpot).scale(1.5).in(game.gameButtonGroup);
+        control("startAttackButton.png", battleButtonSpot).scale(1.5).in(game.gameButtonGroup);
     game.pauseButton =
-        image("pauseButton.png", battleButtonSpot).tint(red).scale(0.75).hide().in(game.gameButtonGroup);
+        control("pauseButton.png", battleButtonSpot).tint(red).scale(0.75).hide().in(game.gameButtonGroup);
     game.statsDisplayButton =
-        image("statsDisplayButton.png", {64, contentHeight - 156}).scale(0.5).alpha(0.6);
-    game.musterButton = image("musterButton.png", {64, contentHeight - 232}).scale(0.5).alpha(0.4);
+        control("statsDisplayButton.png", {64, contentHeight - 156}).scale(0.5).alpha(0.6);
+    game.musterButton = control("musterButton.png", {64, contentHeight - 232}).scale(0.5).alpha(0.4);
     game.emergencyRepairButton =
         makeTool({"fixUp.png", fixUpSpot, &GameState::hudGroup, inGameEmergencyRepair}).hide();
     game.zoomButton = image("zoomButton.png", zoomButtonSpot).scale(0.75);
-    game.zoomHotSpot = tapZone(zoomButtonSpot, {80, 80}).onTouch(zoomToggle);
+    game.zoomHotSpot = tapZone(zoomButtonSpot, {80, 80}).blockInput().onTouch(zoomToggle);
 
     game.statsDisplayButton.onTap(statsDisplayBoolean);
     game.musterButton.onTap(chooseWhichMuster);
@@ -102,9 +108,9 @@ void uiOntoScreen() {
 void uiOffScreen() {
     for (Object layer : {game.hudGroup, game.planningToolGroup}) {
         cancelTweens(layer);
-        tween(layer, 100ms, {.x = contentWidth + 100});
+        // Hidden at once, or a tool could be snatched on its way out and used in the attack.
+        tween(layer.hide(), 100ms, {.x = contentWidth + 100});
     }
-    game.hudGroup.hide();
 }
 
 void attackDirectionArrows() {
@@ -120,8 +126,9 @@ void chooseWhichMuster() {
 }
 
 void hideSideButtons() {
-    for (Object button : {game.musterButton, game.statsDisplayButton, game.zoomButton, game.zoomHotSpot})
+    for (Object button : {game.musterButton, game.statsDisplayButton, game.zoomButton, game.zoomHotSpot}) {
         button.hide();
+    }
 }
 
 void showSideButtons() {

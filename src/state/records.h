@@ -107,7 +107,6 @@ struct Zombie : Figure {
     Ref<Barricade> myBarricadeTarget;
     Ref<Obstacle> myObstacleTarget;
     Timer meleeTimer;
-    Timer setAnimBackToRunTimer;
 
     Object sharpShooterDetector;
 };

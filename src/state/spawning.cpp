@@ -27,10 +27,12 @@ std::optional<Edge> rollEdge() {
 }
 
 void spawnBatch(Edge edge) {
-    if (game.fatZombiesWillBeSpawned && oneIn(game.fatZombieChanceOfSpawning))
+    if (game.fatZombiesWillBeSpawned && oneIn(game.fatZombieChanceOfSpawning)) {
         makeZombie(edge, ObjType::fatZombie);
-    if (game.leaperZombiesWillBeSpawned && oneIn(game.leaperZombieChanceOfSpawning))
+    }
+    if (game.leaperZombiesWillBeSpawned && oneIn(game.leaperZombieChanceOfSpawning)) {
         makeZombie(edge, ObjType::leaperZombie);
+    }
     makeZombie(edge, ObjType::normalZombie);
 }
 

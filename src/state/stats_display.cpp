@@ -48,7 +48,7 @@ void statsDisplayBoolean(Vec2 tap) {
 void statsDisplay(Vec2 at, int value, Colour colour, Stat kind) {
     if (game.statsDisplayFlag != StatsDisplay::stats) return;
     const StatIcon& icon = statIcons[indexOf(kind)];
-    driftAway(text(std::to_string(value), at + Vec2{0, -20}, 25), colour, at + Vec2{50, -100});
+    driftAway(text(std::to_string(value), at + Vec2{0, -20}, 25).outlined(), colour, at + Vec2{50, -100});
     driftAway(image(icon.file, at + Vec2{icon.xOffset, -20}).scale(0.4), colour, at + Vec2{20, -100});
 }
 

@@ -39,13 +39,17 @@ void lightTheLamp() {
 
 } // namespace
 
+void stillTheLight() {
+    cancelTweens(game.timeOfDayTint);
+    cancelTweens(game.nightLightFX);
+}
+
 void timeOfDayFn(TimeOfDay timeOfDay) {
     const Light& light = lights[indexOf(timeOfDay)];
     game.timeOfDay = timeOfDay;
     game.timeOfDayFatigue = light.fatigue;
 
-    cancelTweens(game.timeOfDayTint);
-    cancelTweens(game.nightLightFX);
+    stillTheLight();
     game.timeOfDayTint.tint(light.wash).blend(light.blend).alpha(light.alpha).toFront();
     game.nightLightFX.hide().toFront();
 

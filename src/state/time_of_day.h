@@ -7,4 +7,7 @@ namespace standto {
 
 void timeOfDayFn(TimeOfDay timeOfDay);
 
+// Stops the blown sand and the night lamp, which otherwise flicker without end.
+void stillTheLight();
+
 } // namespace standto

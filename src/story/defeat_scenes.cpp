@@ -35,14 +35,16 @@ void lostBuildingDestroyed() {
 // This one plays by itself; a tap only cuts it short.
 void lostLastManDown() {
     game.backScreenForTablets.hide();
-    for (auto loop : {game.musicChannel, game.ambientChannel, game.introAmbientChannel})
+    for (auto loop : {game.musicChannel, game.ambientChannel, game.introAmbientChannel}) {
         audio::fade(loop, 0, 5000ms);
+    }
     const audio::Channel music = audio::play(game.lastManStandingMusic, {.repeats = 1});
 
     const Object screen = openScreen();
     std::vector<Object> panels;
-    for (const auto& file : numberedPanels("LOSTLastMan", 4))
+    for (const auto& file : numberedPanels("LOSTLastMan", 4)) {
         panels.push_back(image(file, screenCentre).hide().in(screen));
+    }
     const auto exit = [screen, music] { exitTheLastManScene(screen, music); };
     const auto fadeOutPanel4 = [=] {
         for (Object panel : panels) panel.hide();

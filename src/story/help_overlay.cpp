@@ -121,8 +121,9 @@ void tutorialClearUp() {
 void tutorialMode(Vec2 tap) {
     if (inSession(PlaySession::planningStageTutorial)) return;
     buttonPressFX(tap);
-    for (Panel inTheWay : {Panel::settings, Panel::healthPotions, Panel::fatiguePotions})
+    for (Panel inTheWay : {Panel::settings, Panel::healthPotions, Panel::fatiguePotions}) {
         closePanel(inTheWay);
+    }
 
     const Object overlay = openPanel(Panel::help, tutorialClearUp);
     holdPlanningLoopForPanels();
@@ -133,8 +134,9 @@ void tutorialMode(Vec2 tap) {
 
     openClearScreen().in(overlay);
     scorePlinth().in(overlay);
-    for (Object counter : {game.scoreText, game.moneyText, game.zombiesLeftToKillText})
+    for (Object counter : {game.scoreText, game.moneyText, game.zombiesLeftToKillText}) {
         counter.show().toFront();
+    }
     for (const Copy& copy : copies) image(copy.file, copy.at).scale(copy.scale).in(overlay);
     tapZone(helpSpot, {64, 64}).onTap(closes(Panel::help)).in(overlay);
 

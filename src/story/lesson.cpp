@@ -39,7 +39,7 @@ Object startLesson(std::span<const LessonStep> steps, std::function<void()> onEn
 
 Object tutorialMessage(const char* words, Vec2 at, double size) {
     game.tutorialText.remove();
-    game.tutorialText = text(words, at, size).bold().tint(yellow).anchor(leftMiddle);
+    game.tutorialText = text(words, at, size).bold().outlined().tint(yellow).anchor(leftMiddle);
     return game.tutorialText;
 }
 
