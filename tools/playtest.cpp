@@ -1,9 +1,29 @@
 #include "playtest.h"
 
+#include <algorithm>
+
 #include "flow/start_up.h"
+#include "platform/inspect.h"
 #include "state/game_state.h"
 
 namespace standto {
+namespace {
+
+Object topmost(const std::vector<inspect::Drawn>& drawn, auto matches) {
+    const auto found = std::find_if(drawn.rbegin(), drawn.rend(), matches);
+    return found == drawn.rend() ? Object() : found->object;
+}
+
+} // namespace
+
+Object shownImage(std::string_view file) {
+    return topmost(inspect::images(), [file](const auto& drawn) { return drawn.name == file; });
+}
+
+Object shownText(std::string_view words) {
+    return topmost(inspect::texts(),
+                   [words](const auto& drawn) { return drawn.name.find(words) != std::string::npos; });
+}
 
 Playtest::Playtest(const std::filesystem::path& documentsFolder, std::uint64_t seed)
     : platform_(documentsFolder, seed) {

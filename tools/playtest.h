@@ -5,10 +5,19 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/display.h"
 #include "platform/documents.h"
 #include "platform/platform.h"
 
 namespace standto {
+
+// What is drawn now, by a picture's file name or by some of a text's words.
+Object shownImage(std::string_view file);
+Object shownText(std::string_view words);
+
+inline bool shows(std::string_view fileOrWords) {
+    return shownImage(fileOrWords).exists() || shownText(fileOrWords).exists();
+}
 
 // Starts where the game starts. One exists at a time. Points are in content-area units.
 class Playtest {
