@@ -13,23 +13,6 @@
 #include "state/zombies.h"
 
 namespace standto {
-namespace {
-
-Object topmost(const std::vector<inspect::Drawn>& drawn, auto matches) {
-    const auto found = std::find_if(drawn.rbegin(), drawn.rend(), matches);
-    return found == drawn.rend() ? Object() : found->object;
-}
-
-} // namespace
-
-Object shownImage(std::string_view file) {
-    return topmost(inspect::images(), [file](const auto& drawn) { return drawn.name == file; });
-}
-
-Object shownText(std::string_view words) {
-    return topmost(inspect::texts(),
-                   [words](const auto& drawn) { return drawn.name.find(words) != std::string::npos; });
-}
 
 bool heard(std::string_view file) {
     return std::ranges::count(inspect::takeSoundsStarted(), file) > 0;

@@ -12,14 +12,6 @@
 
 namespace standto {
 
-// What is drawn now, by a picture's file name or by some of a text's words.
-Object shownImage(std::string_view file);
-Object shownText(std::string_view words);
-
-inline bool shows(std::string_view fileOrWords) {
-    return shownImage(fileOrWords).exists() || shownText(fileOrWords).exists();
-}
-
 // Whether the sound has been started since sounds were last asked about.
 bool heard(std::string_view file);
 
@@ -27,6 +19,14 @@ bool heard(std::string_view file);
 Unit& placeSoldier(Vec2 at);
 Barricade& placeBarricade(Vec2 at, int health = 500, int level = 0);
 Zombie& placeZombie(Vec2 at, ObjType kind = ObjType::normalZombie); // walking at the farmhouse
+
+MATCHER_P2(IsWithin, reach, point, "") {
+    return length(arg - point) <= reach;
+}
+
+inline auto IsAt(Vec2 point) {
+    return IsWithin(0.01, point);
+}
 
 void PrintTo(Vec2 point, std::ostream* out);
 void PrintTo(PlaySession session, std::ostream* out);

@@ -83,8 +83,9 @@ TEST_F(Display, PicturesAreMeasuredFromTheirHeadersAndBadOnesAreNamedOnce) {
 
     folder.write("cut.jpg", folder.read("wide.jpg").substr(0, 40));
     const std::string cut = folder.path() / "cut.jpg";
-    for (const std::string& file : {cut, std::string("absent.png"), cut})
+    for (const std::string& file : {cut, std::string("absent.png"), cut}) {
         EXPECT_TRUE(image(file, {}).exists());
+    }
     EXPECT_THAT(inspect::missingAssets(), ElementsAre(cut, "absent.png"));
 }
 
