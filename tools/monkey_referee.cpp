@@ -217,9 +217,10 @@ void Referee::follow(const Zombie& zombie, Millis elapsed) {
 void Referee::checkFocus() const {
     if (isFingerDown_) return;
     require(!inspect::focus().exists() || isInLesson(), "the focus is stuck");
-    for (const Barricade& barricade : game.barricade)
+    for (const Barricade& barricade : game.barricade) {
         require(barricade.handle().position() == barricade.position(),
                 "a barricade is parted from its handle");
+    }
 }
 
 void Referee::checkControls(Millis elapsed) {

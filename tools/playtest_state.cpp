@@ -21,10 +21,6 @@ Table plain(const Value& value) {
     }
 }
 
-Table plain(PickUpKind kind) {
-    return spelled("fatiguePickup", "healthPickup", "cashPickup")[indexOf(kind)];
-}
-
 template <class Entity>
 Table plain(const Ref<Entity>& ref) {
     return ref.number;
@@ -47,7 +43,7 @@ Table fieldsOf(const Unit& unit) {
             FIELD(unit, lastName),
             FIELD(unit, age),
             FIELD(unit, portrait),
-            FIELD(unit, unitClass),
+            {"class", plain(unit.unitClass)},
             FIELD(unit, fireLevel),
             FIELD(unit, meleeLevel),
             FIELD(unit, healthLevel),
@@ -60,6 +56,7 @@ Table fieldsOf(const Unit& unit) {
             FIELD(unit, speed),
             FIELD(unit, facing),
             FIELD(unit, currentAction),
+            {"animation", unit.sprite.sequence()},
             FIELD(unit, isDead),
             FIELD(unit, isMoving),
             FIELD(unit, isResting),
@@ -81,12 +78,20 @@ Table fieldsOf(const Unit& unit) {
 }
 
 Table fieldsOf(const Zombie& zombie) {
-    return {FIELD(zombie, objType),         FIELD(zombie, health),
-            FIELD(zombie, speed),           FIELD(zombie, meleeDamageFromZombie),
-            FIELD(zombie, facing),          FIELD(zombie, currentAction),
-            FIELD(zombie, goalChoice),      FIELD(zombie, isHalted),
-            FIELD(zombie, isInMeleeWith),   FIELD(zombie, myBarricadeTarget),
-            FIELD(zombie, myObstacleTarget)};
+    return {FIELD(zombie, objType),
+            FIELD(zombie, health),
+            FIELD(zombie, speed),
+            FIELD(zombie, meleeDamageFromZombie),
+            FIELD(zombie, facing),
+            FIELD(zombie, currentAction),
+            FIELD(zombie, goalChoice),
+            FIELD(zombie, isHalted),
+            FIELD(zombie, isInMeleeWith),
+            FIELD(zombie, myBarricadeTarget),
+            FIELD(zombie, myObstacleTarget),
+            {"animation", zombie.sprite.sequence()},
+            {"xOrig", zombie.origin.x},
+            {"yOrig", zombie.origin.y}};
 }
 
 Table fieldsOf(const Structure& structure) {
@@ -109,7 +114,7 @@ Table fieldsOf(const Obstacle& obstacle) {
 }
 
 Table fieldsOf(const PickUp& pickUp) {
-    return {FIELD(pickUp, id), FIELD(pickUp, isCollected)};
+    return {{"id", indexOf(pickUp.id) + 1}, FIELD(pickUp, isCollected)};
 }
 
 template <class Entity>

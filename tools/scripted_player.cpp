@@ -254,8 +254,8 @@ void ScriptedPlayer::restTheTired() {
     squad.pop_back();
     for (const Unit* unit : squad) {
         if (unit->fatigue < 10 || !openCardOf(*unit)) continue;
-        if (unit->isResting)
-            play_.tap(cardRestSpot); // he has dropped where he stood, and must be woken first
+        // One who has dropped where he stood must be woken first.
+        if (unit->isResting) play_.tap(cardRestSpot);
         play_.tap(cardRestSpot);
         play_.tap(cardExitSpot);
     }

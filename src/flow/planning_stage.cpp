@@ -73,7 +73,7 @@ void reviewStructures() {
     showBarricadeHandles();
 }
 
-// The first two nights are easy on them.
+// After the first two attacks they are forgiven some of their fatigue.
 void reviewSquad() {
     const double fatigueKept = game.level == 2 ? 0.5 : game.level == 3 ? 0.75 : 1;
     for (Unit& unit : game.unit) {

@@ -5,7 +5,7 @@
 namespace standto {
 namespace {
 
-constexpr const char* credits = R"(STAND TO
+constexpr const char* credits = R"(STAND TO, by Stable Lantern Games
 
 
 GAME DESIGN
