@@ -205,7 +205,7 @@ void ScriptedPlayer::takeTutorial() {
     for (int man = 0; man < tutorialSquad; ++man) dropTool(newUnitSpot, places[man]);
     const Vec2 gap = onField({contentWidth - 310, 250});
     dropTool(newBarricadeSpot, gap);
-    for (int helper = 1; helper < tutorialSquad; ++helper) dropTool(fixUpSpot, gap);
+    for (int man = 1; man < tutorialSquad; ++man) dropTool(fixUpSpot, gap);
 
     waitUntil("the lesson on the card", [] { return shows("'TAP' on ANY one of your men."); });
     pressOnUntil("the tutorial's end", isPlanning);
