@@ -36,11 +36,11 @@ def run(*command, stdin=None, env=None):
     return done.stdout
 
 
-def blender(script, *arguments, display=False):
-    """Runs a script in Blender with art/ on its import path. Eevee needs a display; Cycles does not."""
+def blender(script, *arguments):
+    """Runs a script in Blender with art/ on its import path."""
     set_path = f"import sys; sys.dont_write_bytecode = True; sys.path.insert(0, {str(ART)!r})"
     command = ["blender", "-b", "--factory-startup", "--python-exit-code", 1, "--python-expr", set_path]
-    run(*(["xvfb-run", "-a"] if display else []), *command, "-P", script, "--", *arguments)
+    run(*command, "-P", script, "--", *arguments)
 
 
 def save_bytes(name, data):

@@ -1,4 +1,4 @@
-"""Colours, and the one material that shows them in both Cycles and Eevee."""
+"""Colours, and the one material that shows them."""
 
 from typing import NamedTuple
 
