@@ -42,4 +42,8 @@ struct Live {
 
 Live live();
 
+// With this on, the renderer draws every object in full, leaving out nothing that lies hidden and keeping no
+// picture of what stands still: the yardstick that its shortcuts are measured and tested against.
+void drawEveryPiece(bool on);
+
 } // namespace standto::inspect

@@ -1,5 +1,6 @@
 #include "platform/renderer.h"
 
+#include "platform/inspect.h"
 #include "platform/sensor_world.h"
 #include "platform/text_painter.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 // A picture drawn smaller than this comes from its next smaller level.
 constexpr double smallestStretch = 0.55;
+
+bool everyPiece = false;
 
 Paint paintOf(const Node& node, Colour colour, double alpha) {
     return Paint{colour, node.blend}.faded(alpha);
@@ -98,6 +101,10 @@ void Renderer::drawSensorOutlines(const Transform& stageToPixels) {
 
 bool Renderer::isInView(const Bounds& box, const Transform& toPixels) const {
     return overlap(toPixels.apply(box), canvas_.clip());
+}
+
+void inspect::drawEveryPiece(bool on) {
+    everyPiece = on;
 }
 
 } // namespace standto
