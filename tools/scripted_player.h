@@ -34,12 +34,14 @@ public:
 
     void waitUntil(const char* what, const std::function<bool()>& isDone);
 
+    // Taps on through whatever screens come, as a player keen to get on would, until it is there.
+    void pressOnUntil(const char* what, const std::function<bool()>& isThere);
+
 private:
     void wait(Millis time);
     void tapImage(std::string_view file);
     void dropTool(Vec2 toolSpot, Vec2 fieldPoint);
 
-    void pressOnUntil(const char* what, const std::function<bool()>& isThere);
     void pressOn();
     void signName();
     void takeTutorial();
