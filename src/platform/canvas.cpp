@@ -15,9 +15,14 @@ int toPixel(double coordinate) {
     return int(std::lround(coordinate));
 }
 
+SDL_Rect toRect(const PixelBox& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
 } // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
+Canvas::Canvas(SDL_Renderer* renderer)
+    : renderer_(renderer), keepsPictures_(SDL_RenderTargetSupported(renderer)) {
     const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -35,49 +40,78 @@ Texture Canvas::upload(const Pixels& pixels) const {
 }
 
 void Canvas::begin(Vec2 size) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
+    list_.batchesInUse = 0;
+    list_.covers.clear();
+    list_.stillRuns.clear();
+    stillDepth_ = 0;
     setClip(boxAt({}, size));
+    list_.target = clipPixels_;
 }
 
-void Canvas::flush() {
-    if (!indices_.empty()) {
-        texture_ ? SDL_SetTextureBlendMode(texture_, mode_) : SDL_SetRenderDrawBlendMode(renderer_, mode_);
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+void Canvas::finish() {
+    const std::vector<bool> shown =
+        everyPiece_ ? std::vector<bool>(std::size_t(list_.triangles()), true) : findShown(list_);
+    std::vector<StillPictures::Use> uses;
+    if (keepsPictures_ && !everyPiece_) {
+        uses = stills_.choose(renderer_, list_, shown);
+        stills_.forgetUnseen();
     }
-    vertices_.clear();
-    indices_.clear();
+    const auto painted = [&](const StillPictures::Use& use) { return !use.isNew || paint(use, shown); };
+    if (!std::ranges::all_of(uses, painted)) {
+        stills_ = {};
+        uses.clear();
+    }
+
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    int next = 0;
+    for (const StillPictures::Use& use : uses) {
+        submit(shown, next, use.firstTriangle);
+        show(use);
+        next = use.lastTriangle + 1;
+    }
+    submit(shown, next, list_.triangles());
 }
 
 void Canvas::setClip(const Bounds& box) {
-    flush();
     clip_ = box;
     const int left = toPixel(box.left);
     const int top = toPixel(box.top);
-    const SDL_Rect pixels{left, top, toPixel(box.right) - left, toPixel(box.bottom) - top};
-    SDL_RenderSetClipRect(renderer_, &pixels);
+    clipPixels_ = {left, top, std::max(toPixel(box.right), left), std::max(toPixel(box.bottom), top)};
+}
+
+void Canvas::beginStillRun(std::uint64_t group) {
+    if (stillDepth_++ == 0) list_.stillRuns.push_back({group, list_.triangles(), list_.triangles()});
+}
+
+void Canvas::endStillRun() {
+    if (--stillDepth_ == 0) list_.stillRuns.back().endTriangle = list_.triangles();
 }
 
 void Canvas::fill(const Bounds& box, const Transform& transform, const Paint& paint) {
     usePlain(paint.blend);
-    addQuad(box, transform, {0, 0, 1, 1}, paint);
+    const bool hidesAllBeneath = paint.colour.a == 1 && paint.blend == Blend::normal;
+    addQuad(box, transform, {0, 0, 1, 1}, paint, hidesAllBeneath);
 }
 
 void Canvas::stamp(const Texture& texture, const Bounds& source, const Bounds& box,
                    const Transform& transform, const Paint& paint) {
     if (!texture.get()) return;
     const bool hidesAllBeneath = texture.isOpaque() && paint.colour.a == 1 && paint.blend == Blend::normal;
-    use(texture.get(), hidesAllBeneath ? SDL_BLENDMODE_NONE : modeFor(paint.blend));
+    use(&texture, hidesAllBeneath ? SDL_BLENDMODE_NONE : modeFor(paint.blend));
     const auto [width, height] = texture.size();
     const Bounds uv{source.left / width, source.top / height, source.right / width, source.bottom / height};
-    addQuad(box, transform, uv, paint);
+    addQuad(box, transform, uv, paint, hidesAllBeneath);
 }
 
 int Canvas::addCorner(Vec2 at, const Paint& paint) {
     usePlain(paint.blend);
-    vertices_.push_back({toPoint(at), vertexColour(paint), {}});
-    return int(vertices_.size()) - 1;
+    batch().vertices.push_back({toPoint(at), vertexColour(paint), {}});
+    return int(batch().vertices.size()) - 1;
+}
+
+void Canvas::addTriangle(int a, int b, int c) {
+    batch().indices.insert(batch().indices.end(), {a, b, c});
 }
 
 SDL_BlendMode Canvas::modeFor(Blend blend) const {
@@ -95,28 +129,93 @@ SDL_Color Canvas::vertexColour(const Paint& paint) const {
     return {toByte(r * weight), toByte(g * weight), toByte(b * weight), toByte(cover)};
 }
 
-void Canvas::use(SDL_Texture* texture, SDL_BlendMode mode) {
-    if (texture == texture_ && mode == mode_) return;
-    flush();
-    texture_ = texture;
-    mode_ = mode;
+void Canvas::use(const Texture* texture, SDL_BlendMode mode) {
+    SDL_Texture* const sdlTexture = texture ? texture->get() : nullptr;
+    if (list_.batchesInUse > 0) {
+        const TriangleBatch& last = batch();
+        if (last.texture == sdlTexture && last.mode == mode && last.clip == clipPixels_) return;
+    }
+    const int firstTriangle = list_.triangles();
+    if (list_.batchesInUse == list_.batches.size()) list_.batches.emplace_back();
+    TriangleBatch& next = list_.batches[list_.batchesInUse++];
+    next.vertices.clear();
+    next.indices.clear();
+    next.texture = sdlTexture;
+    next.serial = texture ? texture->serial() : 0;
+    next.mode = mode;
+    next.clip = clipPixels_;
+    next.firstTriangle = firstTriangle;
 }
 
 void Canvas::usePlain(Blend blend) {
-    use(blend == Blend::normal ? nullptr : whitePixel_.get(), modeFor(blend));
+    use(blend == Blend::normal ? nullptr : &whitePixel_, modeFor(blend));
 }
 
-void Canvas::addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint) {
+void Canvas::addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint,
+                     bool hidesAllBeneath) {
     const SDL_Color colour = vertexColour(paint);
-    const int first = int(vertices_.size());
+    std::vector<SDL_Vertex>& vertices = batch().vertices;
+    const int first = int(vertices.size());
     for (auto y : {&Bounds::top, &Bounds::bottom}) {
         for (auto x : {&Bounds::left, &Bounds::right}) {
-            vertices_.push_back(
+            vertices.push_back(
                 {toPoint(transform.apply(Vec2{box.*x, box.*y})), colour, toPoint({uv.*x, uv.*y})});
         }
     }
+    if (hidesAllBeneath && transform.isUpright()) {
+        list_.covers.push_back(
+            coverOf(list_.triangles(), vertices[first].position, vertices[first + 3].position, clipPixels_));
+    }
     addTriangle(first, first + 1, first + 3);
     addTriangle(first, first + 3, first + 2);
+}
+
+void Canvas::submit(const std::vector<bool>& shown, int first, int end) {
+    for (const TriangleBatch& batch : list_.used()) {
+        const int from = std::max(first, batch.firstTriangle);
+        const int to = std::min(end, batch.firstTriangle + batch.triangles());
+        shownIndices_.clear();
+        for (int number = from; number < to; ++number) {
+            if (!shown[number]) continue;
+            const auto corners = batch.indices.begin() + 3 * (number - batch.firstTriangle);
+            shownIndices_.insert(shownIndices_.end(), corners, corners + 3);
+        }
+        if (!shownIndices_.empty()) submit(batch, shownIndices_);
+    }
+}
+
+void Canvas::submit(const TriangleBatch& batch, std::span<const int> indices) {
+    const SDL_Rect clip = toRect(batch.clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    batch.texture ? SDL_SetTextureBlendMode(batch.texture, batch.mode)
+                  : SDL_SetRenderDrawBlendMode(renderer_, batch.mode);
+    SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
+                       indices.data(), int(indices.size()));
+}
+
+// Draws what the picture is to stand for into it.
+bool Canvas::paint(const StillPictures::Use& use, const std::vector<bool>& shown) {
+    SDL_Texture* const screen = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, use.picture->get()) != 0) return false;
+    submit(shown, use.firstTriangle, use.lastTriangle + 1);
+    return SDL_SetRenderTarget(renderer_, screen) == 0;
+}
+
+// Texel for pixel, so nothing is resampled.
+void Canvas::show(const StillPictures::Use& use) {
+    TriangleBatch quad{.texture = use.picture->get(),
+                       .mode = SDL_BLENDMODE_NONE,
+                       .clip = use.box,
+                       .vertices = {},
+                       .indices = {}};
+    const auto [width, height] = use.picture->size();
+    for (int y : {use.box.top, use.box.bottom}) {
+        for (int x : {use.box.left, use.box.right}) {
+            quad.vertices.push_back(
+                {{float(x), float(y)}, {255, 255, 255, 255}, {float(x / width), float(y / height)}});
+        }
+    }
+    submit(quad, std::array{0, 1, 3, 0, 3, 2});
 }
 
 } // namespace standto

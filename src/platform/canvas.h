@@ -1,5 +1,5 @@
-// Gathers triangles and hands them to SDL in as few calls as their order allows. Its units are pixels.
-// For use within the platform layer.
+// Gathers a frame's triangles, leaves out those that nothing of would be seen, and hands the rest to SDL in
+// as few calls as their order allows. Its units are pixels. For use within the platform layer.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/draw_list.h"
+#include "platform/still_pictures.h"
 #include "platform/texture.h"
 #include "platform/transform.h"
 
@@ -27,11 +29,19 @@ public:
     Texture upload(const Pixels& pixels) const;
 
     void begin(Vec2 size); // all black
-    void flush();
+    void finish();         // draws the frame
+
+    // With this on, every triangle is drawn, hidden or not, and no picture is kept or shown.
+    void drawEveryPiece(bool on) { everyPiece_ = on; }
 
     // Nothing is drawn outside this box.
     const Bounds& clip() const { return clip_; }
     void setClip(const Bounds& box);
+
+    // What is drawn between these, by a group of that number, is drawn from a picture while it stays the
+    // same. A run within another counts as part of it.
+    void beginStillRun(std::uint64_t group);
+    void endStillRun();
 
     void fill(const Bounds& box, const Transform& transform, const Paint& paint);
     void stamp(const Texture& texture, const Bounds& source, const Bounds& box, const Transform& transform,
@@ -39,24 +49,36 @@ public:
 
     // For other shapes: a corner's number holds until something is drawn with another texture or blend.
     int addCorner(Vec2 at, const Paint& paint);
-    void addTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+    void addTriangle(int a, int b, int c);
 
 private:
     SDL_BlendMode modeFor(Blend blend) const;
     SDL_Color vertexColour(const Paint& paint) const;
-    void use(SDL_Texture* texture, SDL_BlendMode mode);
+    void use(const Texture* texture, SDL_BlendMode mode);
     void usePlain(Blend blend);
-    void addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint);
+    TriangleBatch& batch() { return list_.batches[list_.batchesInUse - 1]; }
+    void addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint,
+                 bool hidesAllBeneath);
+
+    // Hands SDL the shown triangles from `first` up to but not including `end`.
+    void submit(const std::vector<bool>& shown, int first, int end);
+    void submit(const TriangleBatch& batch, std::span<const int> indices);
+    bool paint(const StillPictures::Use& use, const std::vector<bool>& shown);
+    void show(const StillPictures::Use& use);
 
     SDL_Renderer* renderer_;
     std::optional<SDL_BlendMode> premultipliedMode_; // the software renderer has none
     Texture whitePixel_; // for it alone: without a texture it ignores the blend mode
-    Bounds clip_;
+    bool keepsPictures_;
+    bool everyPiece_ = false;
 
-    SDL_Texture* texture_ = nullptr;
-    SDL_BlendMode mode_ = SDL_BLENDMODE_NONE;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    Bounds clip_;
+    PixelBox clipPixels_;
+    DrawList list_;
+    int stillDepth_ = 0;
+    int triangles_ = 0;
+    StillPictures stills_;
+    std::vector<int> shownIndices_;
 };
 
 } // namespace standto

@@ -168,6 +168,11 @@ Object Object::blend(Blend mode) const {
     return set(*this, &Node::blend, mode);
 }
 
+Object Object::keepPicture() const {
+    if (Group* group = contentOf<Group>(*this)) group->keepsPicture = true;
+    return *this;
+}
+
 double Object::alpha() const {
     return get(*this, &Node::alpha);
 }

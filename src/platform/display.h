@@ -69,6 +69,11 @@ public:
     Object stroke(double width, Colour colour = white) const;
     Object blend(Blend mode) const;
     Object additive() const { return blend(Blend::add); }
+
+    // For a group that mostly stands still, such as a ground of many layers: while what it draws opens with
+    // an opaque picture and stays the same, it is drawn from one picture of itself.
+    Object keepPicture() const;
+
     double alpha() const;
     Colour tint() const;
 

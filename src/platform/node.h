@@ -15,6 +15,7 @@ namespace standto {
 
 struct Group {
     bool clipsToContentArea = false;
+    bool keepsPicture = false;
 };
 
 struct Image {

@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include <bit>
+
 #include "platform/inspect.h"
 #include "platform/sensor_world.h"
 #include "platform/text_painter.h"
@@ -25,10 +27,11 @@ Vec2 topLeftOf(const Node& node) {
 
 void Renderer::drawStage(Vec2 size) {
     const Transform toPixels = letterbox(size);
+    canvas_.drawEveryPiece(everyPiece);
     canvas_.begin(size);
     drawNode(tree::root(), {toPixels});
     drawSensorOutlines(toPixels);
-    canvas_.flush();
+    canvas_.finish();
 }
 
 void Renderer::drawNode(const Node& node, const Setting& outer) {
@@ -41,7 +44,9 @@ void Renderer::drawNode(const Node& node, const Setting& outer) {
 void Renderer::draw(const Group& group, const Node& node, const Setting& setting) {
     const Bounds outerClip = canvas_.clip();
     if (group.clipsToContentArea) canvas_.setClip(setting.toPixels.apply(contentArea));
+    if (group.keepsPicture) canvas_.beginStillRun(std::bit_cast<std::uint64_t>(node.self.handle()));
     for (const Node* child : node.children) drawNode(*child, setting);
+    if (group.keepsPicture) canvas_.endStillRun();
     if (group.clipsToContentArea) canvas_.setClip(outerClip);
 }
 

@@ -8,19 +8,30 @@ namespace standto {
 namespace {
 
 std::size_t bytesInUse = 0;
+std::uint64_t texturesMade = 0;
 
 } // namespace
 
+Texture::Texture(SDL_Renderer* renderer, int access, int width, int height)
+    : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height),
+               Release{sizeof(Pixel) * width * height}),
+      size_{double(width), double(height)},
+      serial_(++texturesMade) {
+    if (texture_) bytesInUse += texture_.get_deleter().bytes;
+}
+
 Texture::Texture(SDL_Renderer* renderer, const Pixels& pixels)
-    : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
-                                 pixels.height()),
-               Release{sizeof(Pixel) * pixels.width() * pixels.height()}),
-      size_{double(pixels.width()), double(pixels.height())},
-      opaque_(pixels.isOpaque()) {
+    : Texture(renderer, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()) {
     if (!texture_) return;
-    bytesInUse += texture_.get_deleter().bytes;
+    opaque_ = pixels.isOpaque();
     SDL_UpdateTexture(get(), nullptr, &pixels.at(0, 0), pixels.width() * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
+}
+
+Texture Texture::target(SDL_Renderer* renderer, int width, int height) {
+    Texture texture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture.get()) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
 }
 
 void Texture::Release::operator()(SDL_Texture* texture) const {

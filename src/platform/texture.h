@@ -1,6 +1,7 @@
 // Pixels that the graphics card holds. For use within the platform layer.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/geometry.h"
@@ -17,9 +18,15 @@ public:
     Texture() = default;
     Texture(SDL_Renderer* renderer, const Pixels& pixels);
 
+    // One to draw into, of undefined content until then. Its texels are sampled as they are, unblended.
+    static Texture target(SDL_Renderer* renderer, int width, int height);
+
     SDL_Texture* get() const { return texture_.get(); }
     Vec2 size() const { return size_; }
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const { return opaque_; } // never for an empty one
+
+    // Unlike its address, which a later texture may get, no other texture ever has this number.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     struct Release {
@@ -27,9 +34,12 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
 
+    Texture(SDL_Renderer* renderer, int access, int width, int height);
+
     std::unique_ptr<SDL_Texture, Release> texture_{nullptr, Release{0}};
     Vec2 size_;
     bool opaque_ = false;
+    std::uint64_t serial_ = 0;
 };
 
 } // namespace standto

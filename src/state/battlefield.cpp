@@ -36,6 +36,7 @@ void setLook(bool asPlan) {
 } // namespace
 
 void loadBattleFieldGFX() {
+    game.groundGroup.keepPicture();
     image("groundV3.jpg", mapCentre).scale(3.1, 3).in(game.groundGroup);
     layRubbleGrid();
     image("groundCentre.png", mapCentre + Vec2{0, 20}).scale(1.1).alpha(0.7).in(game.groundGroup);

@@ -26,6 +26,24 @@ protected:
 
     static auto isAbout(Rgb colour) { return Pointwise(testing::DoubleNear(1.5), colour); }
 
+    // How many pixels differ between the stage as it is drawn and as it is drawn piece by piece.
+    int differencesFromEveryPiece(Vec2 size = contentSize) {
+        shoot(size);
+        const Pixels drawn = shot;
+        inspect::drawEveryPiece(true);
+        shoot(size);
+        inspect::drawEveryPiece(false);
+        int differences = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const Pixel a = drawn.at(x, y);
+                const Pixel b = shot.at(x, y);
+                differences += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        }
+        return differences;
+    }
+
     Pixels shot{0, 0};
 };
 
@@ -157,6 +175,100 @@ TEST_F(Drawing, TexturesOfTextsAndLargePicturesGoWithTheirObjects) {
         << "rasterised for the window";
     words.remove();
     EXPECT_EQ(textureMemoryInUse(), atStart);
+}
+
+TEST_F(Drawing, NothingThatShowsThroughIsLeftOut) {
+    const std::string opaque = makePicture("opaque.png", 40, 40, {255, 255, 255, 255});
+    const std::string translucent = makePicture("translucent.png", 40, 40, {255, 255, 255, 191});
+    const std::string holed = makePicture("holed.png", 40, 40, [](int x, int y) {
+        return x == 20 && y == 20 ? SDL_Color{} : SDL_Color{255, 255, 255, 255};
+    });
+    folder.write("cut.png", folder.read("opaque.png").substr(0, 40));
+    const std::function<Object(Vec2)> covers[] = {
+        [&](Vec2 at) { return image(translucent, at); },
+        [&](Vec2 at) { return image(opaque, at).alpha(0.5); },
+        [&](Vec2 at) { return image(opaque, at).in(group().alpha(0.5)); },
+        [&](Vec2 at) { return image(opaque, at).tint(white.withAlpha(0.5)); },
+        [&](Vec2 at) { return image(opaque, at).tint(grey(0.3)).additive(); },
+        [&](Vec2 at) { return image(opaque, at).tint(grey(0.5)).blend(Blend::multiply); },
+        [&](Vec2 at) {
+            return image(holed, at + Vec2{0.5, 0.5});
+        },
+        [&](Vec2 at) { return image((folder.path() / "cut.png").string(), at); },
+        [&](Vec2 at) {
+            return rectangle(at, {40, 40}).tint(white.withAlpha(0.5));
+        },
+        [&](Vec2 at) {
+            return roundedRectangle(at, {40, 40}, 8).tint(white.withAlpha(0.5));
+        },
+    };
+    std::vector<Vec2> spots;
+    for (const auto& cover : covers) {
+        const Vec2 at{60.0 + 60 * double(spots.size()), 100};
+        rectangle(at, {20, 20}).tint(red);
+        cover(at);
+        spots.push_back(at);
+    }
+
+    // One that covers all but a corner, one that leaves a column, and one that has gone.
+    rectangle({100, 300}, {100, 100}).tint(red);
+    image(opaque, {100, 300}).scale(2.5).rotation(45);
+    rectangle({300.5, 300}, {41, 40}).tint(red);
+    image(opaque, {300, 300});
+    rectangle({500, 300}, {40, 40}).tint(red);
+    image(opaque, {500, 300}).remove();
+
+    shoot();
+    for (Vec2 spot : spots) EXPECT_GT(colourAt(spot)[0] - colourAt(spot)[1], 40) << "at x " << spot.x;
+    EXPECT_THAT(colourAt({53, 253}), isAbout({255, 0, 0})) << "a corner beside a turned picture";
+    EXPECT_THAT(colourAt({320.5, 300}), isAbout({255, 0, 0})) << "a column beside a picture";
+    EXPECT_THAT(colourAt({500, 300}), isAbout({255, 0, 0})) << "the next frame after a cover goes";
+    EXPECT_EQ(differencesFromEveryPiece(), 0);
+}
+
+TEST_F(Drawing, AGroupThatKeepsAPictureShowsEveryChangeAtOnce) {
+    const std::string ground = makePicture("ground.jpg", 600, 600, [](int x, int y) {
+        return SDL_Color{Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255};
+    });
+    const std::string grit = makePicture("grit.png", 64, 64, [](int x, int y) {
+        return SDL_Color{Uint8(x * 4), Uint8(y * 4), 128, Uint8(128 + x)};
+    });
+    const Object field = group().keepPicture().in(ScrollView({3000, 3000}).content());
+    image(ground, {500, 300}).scale(2.1, 1.3).in(field);
+    const Object tile = image(grit, {400, 300}).blend(Blend::multiply).alpha(0.3).in(field);
+    image(grit, {700, 200}).rotation(30).in(field);
+
+    shoot();
+    const std::size_t withoutPicture = textureMemoryInUse();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(differencesFromEveryPiece(), 0) << "frame " << frame;
+    EXPECT_EQ(textureMemoryInUse(), withoutPicture + 4 * std::size_t(contentWidth * contentHeight));
+
+    const std::function<void()> changes[] = {
+        [&] {
+            tile.at({401, 300});
+        },
+        [&] { tile.tint(green); },
+        [&] {
+            circle({450, 350}, 30).tint(red).in(field);
+        },
+        [&] { tile.remove(); },
+        [&] {
+            field.parent().at({-3.5, -2});
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(differencesFromEveryPiece(), 0);
+        EXPECT_EQ(differencesFromEveryPiece(), 0);
+    }
+    const Vec2 highDpi = contentSize * 2;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(differencesFromEveryPiece(highDpi), 0) << frame;
+
+    const std::size_t withPicture = textureMemoryInUse();
+    field.hide();
+    shoot(highDpi);
+    EXPECT_EQ(withPicture - textureMemoryInUse(), 4 * std::size_t(highDpi.x * highDpi.y))
+        << "the picture goes while nothing needs it";
 }
 
 } // namespace
