@@ -36,7 +36,9 @@ void setLook(bool asPlan) {
 } // namespace
 
 void loadBattleFieldGFX() {
+    // Both floors lie still under all else, but for a mark or a puff now and then.
     game.groundGroup.keepPicture();
+    game.pauseOverlayGroup.keepPicture();
     image("groundV3.jpg", mapCentre).scale(3.1, 3).in(game.groundGroup);
     layRubbleGrid();
     image("groundCentre.png", mapCentre + Vec2{0, 20}).scale(1.1).alpha(0.7).in(game.groundGroup);

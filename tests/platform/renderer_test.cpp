@@ -210,20 +210,22 @@ TEST_F(Drawing, NothingThatShowsThroughIsLeftOut) {
         spots.push_back(at);
     }
 
-    // One that covers all but a corner, one that leaves a column, and one that has gone.
+    // One that covers all but a corner, one that leaves a column, and one that goes.
     rectangle({100, 300}, {100, 100}).tint(red);
     image(opaque, {100, 300}).scale(2.5).rotation(45);
     rectangle({300.5, 300}, {41, 40}).tint(red);
     image(opaque, {300, 300});
     rectangle({500, 300}, {40, 40}).tint(red);
-    image(opaque, {500, 300}).remove();
+    const Object lid = image(opaque, {500, 300});
 
     shoot();
     for (Vec2 spot : spots) EXPECT_GT(colourAt(spot)[0] - colourAt(spot)[1], 40) << "at x " << spot.x;
     EXPECT_THAT(colourAt({53, 253}), isAbout({255, 0, 0})) << "a corner beside a turned picture";
     EXPECT_THAT(colourAt({320.5, 300}), isAbout({255, 0, 0})) << "a column beside a picture";
-    EXPECT_THAT(colourAt({500, 300}), isAbout({255, 0, 0})) << "the next frame after a cover goes";
+    EXPECT_THAT(colourAt({500, 300}), isAbout({255, 255, 255}));
+    lid.remove();
     EXPECT_EQ(differencesFromEveryPiece(), 0);
+    EXPECT_THAT(colourAt({500, 300}), isAbout({255, 0, 0})) << "the frame after a cover goes";
 }
 
 TEST_F(Drawing, AGroupThatKeepsAPictureShowsEveryChangeAtOnce) {
@@ -252,6 +254,8 @@ TEST_F(Drawing, AGroupThatKeepsAPictureShowsEveryChangeAtOnce) {
             circle({450, 350}, 30).tint(red).in(field);
         },
         [&] { tile.remove(); },
+        [&] { rectangle(screenCentre, contentSize).tint(grey(0.2)); },
+        [&] { stage().children().back().remove(); },
         [&] {
             field.parent().at({-3.5, -2});
         },
