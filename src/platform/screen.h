@@ -20,6 +20,9 @@ public:
     void showStage();
     bool saveStage(const std::filesystem::path& file, Vec2 size);
 
+    // For tools that measure drawing on the same device. The stage is drawn onto whichever target it has.
+    SDL_Renderer* device() const { return device_.get(); }
+
     // Where a point of the window lies in content-area units.
     Vec2 toContent(int x, int y) const;
 
