@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "platform/memory.h"
 #include "prepared_saves.h"
 #include "scratch_folder.h"
+#include "screen_tour.h"
 #include "scripted_player.h"
 #include "state/game_state.h"
 
@@ -27,7 +29,7 @@ enum class Target { atLeast, atMost };
 void report(const std::string& what, double figure, Target target, double limit, const char* unit) {
     const bool met = target == Target::atLeast ? figure >= limit : figure <= limit;
     metEveryTarget &= met;
-    std::printf("%-44s %8.2f %-2s   %-8s %4g %-2s   %s\n", what.c_str(), figure, unit,
+    std::printf("%-48s %8.2f %-2s   %-8s %4g %-2s   %s\n", what.c_str(), figure, unit,
                 target == Target::atLeast ? "at least" : "at most", limit, unit, met ? "met" : "MISSED");
 }
 
@@ -92,25 +94,123 @@ void measureSteps(const Scene& scene) {
     std::printf("    %d steps, of %.3f ms on average\n", steps, total.count() / steps);
 }
 
-// One frame a second is drawn in full. The one before it is rehearsed, so that it finds the textures that it
-// would in a game drawn throughout.
-void measureFrames(const Scene& scene) {
-    constexpr int stepsPerSample = 60;
-    int steps = 0;
+constexpr int framesPerStretch = 120; // two seconds of game time
+constexpr Vec2 largeWindow{1920, 1080};
+
+std::string sizeName(Vec2 size) {
+    return std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
+}
+
+struct Stretch {
     int frames = 0;
-    FrameCost total;
-    stepThrough(scene, [&](Playtest& play) {
-        if (++steps % stepsPerSample != 0) return play.wait(stepLength);
-        rehearseFrame();
-        play.wait(stepLength);
-        const FrameCost cost = compareFrame();
+    double windowAreas = 0;
+    double mostWindowAreas = 0;
+    Millis processor{};
+    Millis wall{};
+    Millis slowest{};
+
+    void add(const FrameCost& cost) {
         ++frames;
-        total = {total.game + cost.game, total.bare + cost.bare, total.quads + cost.quads};
-    });
-    report(scene.name + std::string(", a frame against a bare SDL loop"), total.game / total.bare,
-           Target::atMost, 1.25, "x");
-    std::printf("    %d frames, of %d quads and %.2f ms against %.2f ms on average\n", frames,
-                total.quads / frames, total.game.count() / frames, total.bare.count() / frames);
+        windowAreas += cost.windowAreas;
+        mostWindowAreas = std::max(mostWindowAreas, cost.windowAreas);
+        processor += cost.processor;
+        wall += cost.wall;
+        slowest = std::max(slowest, cost.wall);
+    }
+
+    double meanWindowAreas() const { return windowAreas / frames; }
+    double meanProcessor() const { return processor.count() / frames; }
+};
+
+// Frames one after another, as a player sees them. The first makes the textures, and is not counted.
+void drawFrames(Vec2 size, const std::function<FrameCost(const DrawingTarget&)>& drawOne, Stretch& stretch) {
+    const DrawingTarget target(size);
+    drawOne(target);
+    for (int frame = 0; frame < framesPerStretch; ++frame) stretch.add(drawOne(target));
+}
+
+// From a fresh start each time, so that every stretch of a sight draws the same frames.
+Stretch drawSight(const Sight& sight, Vec2 size) {
+    const ScratchFolder folder;
+    const std::unique_ptr<Playtest> play = visit(sight, folder.path());
+    Stretch stretch;
+    const auto drawOne = [&](const DrawingTarget& target) {
+        const auto start = std::chrono::steady_clock::now();
+        play->wait(stepLength);
+        const Millis step = std::chrono::steady_clock::now() - start;
+        FrameCost cost = target.drawStage();
+        cost.wall += step;
+        return cost;
+    };
+    drawFrames(size, drawOne, stretch);
+    return stretch;
+}
+
+struct DrawnScene {
+    std::string_view sight;
+    const char* name;
+    double mostWindowAreas;
+};
+
+constexpr DrawnScene drawnScenes[] = {
+    {"startMenu", "Start menu", 1.3},
+    {"storyPanel", "A story panel", 1.3},
+    {"planning", "Planning", 3},
+    {"attackByDay", "Attack by day", 3.5},
+    {"attackByNight", "Attack by night", 4.5},
+    {"demo", "Demo", 4.5},
+};
+
+// Rests on what the offscreen driver took: what every frame costs besides its pixels (clearing, presenting
+// and waiting) came to a quarter of the bare loop's frame, and a window-area of the game's drawing to 0.74 to
+// 0.87 of it at 1136 by 640 and 0.62 to 0.79 at 1920 by 1080, in the scenes on the field. (On a picture that
+// fills the window it cost less, since the driver drops what an opaque one covers.) So a frame that draws
+// its scene's most window-areas at the dearest rate passes, and one more window-area on top of that, such as
+// the field drawn twice, misses at any of the rates.
+double mostAgainstBare(const DrawnScene& scene, Vec2 size) {
+    const double perWindowArea = size == contentSize ? 0.9 : 0.8;
+    return std::round(20 * (0.25 + perWindowArea * scene.mostWindowAreas)) / 20;
+}
+
+struct AgainstBare {
+    Stretch drawn;
+    Stretch bare;
+};
+
+// The bare loop is drawn on either side of the game, so that whatever else the machine is doing weighs on
+// both alike.
+AgainstBare drawAgainstBare(const Sight& sight, Vec2 size) {
+    AgainstBare stretches;
+    drawFrames(size, &DrawingTarget::drawBare, stretches.bare);
+    stretches.drawn = drawSight(sight, size);
+    drawFrames(size, &DrawingTarget::drawBare, stretches.bare);
+    return stretches;
+}
+
+void reportAgainstBare(const DrawnScene& scene, Vec2 size, const AgainstBare& stretches) {
+    const auto& [drawn, bare] = stretches;
+    report(std::string(scene.name) + ", CPU against bare, " + sizeName(size),
+           drawn.meanProcessor() / bare.meanProcessor(), Target::atMost, mostAgainstBare(scene, size), "x");
+    std::printf("    %.2f ms against %.2f ms a frame\n", drawn.meanProcessor(), bare.meanProcessor());
+}
+
+void measureDrawing(const DrawnScene& scene) {
+    const Sight& sight = sightNamed(scene.sight);
+    const std::string name = scene.name;
+    const AgainstBare small = drawAgainstBare(sight, contentSize);
+    report(name + ", window-areas a frame", small.drawn.meanWindowAreas(), Target::atMost,
+           scene.mostWindowAreas, "");
+    std::printf("    %d frames at %s, the most %.2f\n", small.drawn.frames, sizeName(contentSize).c_str(),
+                small.drawn.mostWindowAreas);
+    reportAgainstBare(scene, contentSize, small);
+
+    const AgainstBare large = drawAgainstBare(sight, largeWindow);
+    reportAgainstBare(scene, largeWindow, large);
+    if (scene.sight == "demo") {
+        report(name + ", frames a second at " + sizeName(largeWindow),
+               large.drawn.frames / (large.drawn.wall / 1s), Target::atLeast, 60, "/s");
+        std::printf("    the slowest %.2f ms\n", large.drawn.slowest.count());
+    }
 }
 
 // Plays every level in one run, and returns to the menu after each.
@@ -178,7 +278,8 @@ int main(int argc, char** argv) try {
     std::clog.rdbuf(nullptr); // the game reports its memory on every tick
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     for (const Scene& scene : scenes) measureSteps(scene);
-    for (const Scene& scene : scenes) measureFrames(scene);
+    checkAreaCount();
+    for (const DrawnScene& scene : drawnScenes) measureDrawing(scene);
     measureTextures();
     measureHeap();
     measureFirstScreen();
