@@ -146,19 +146,28 @@ Stretch drawSight(const Sight& sight, Vec2 size) {
     return stretch;
 }
 
+class DrawingEveryPiece {
+public:
+    DrawingEveryPiece() { inspect::drawEveryPiece(true); }
+    ~DrawingEveryPiece() { inspect::drawEveryPiece(false); }
+    DrawingEveryPiece(const DrawingEveryPiece&) = delete;
+    DrawingEveryPiece& operator=(const DrawingEveryPiece&) = delete;
+};
+
 struct DrawnScene {
     std::string_view sight;
     const char* name;
     double mostWindowAreas;
+    bool hasShortcuts; // to weigh against drawing every piece
 };
 
 constexpr DrawnScene drawnScenes[] = {
-    {"startMenu", "Start menu", 1.3},
-    {"storyPanel", "A story panel", 1.3},
-    {"planning", "Planning", 3},
-    {"attackByDay", "Attack by day", 3.5},
-    {"attackByNight", "Attack by night", 4.5},
-    {"demo", "Demo", 4.5},
+    {"startMenu", "Start menu", 1.3, false},
+    {"storyPanel", "A story panel", 1.3, false},
+    {"planning", "Planning", 3, false},
+    {"attackByDay", "Attack by day", 3.5, true},
+    {"attackByNight", "Attack by night", 4.5, false},
+    {"demo", "Demo", 4.5, true},
 };
 
 // Rests on what the offscreen driver took: what every frame costs besides its pixels (clearing, presenting
@@ -211,6 +220,19 @@ void measureDrawing(const DrawnScene& scene) {
                large.drawn.frames / (large.drawn.wall / 1s), Target::atLeast, 60, "/s");
         std::printf("    the slowest %.2f ms\n", large.drawn.slowest.count());
     }
+
+    if (!scene.hasShortcuts) return;
+    const Stretch plain = [&] {
+        const DrawingEveryPiece everyPiece;
+        return drawSight(sight, contentSize);
+    }();
+    const Stretch& shortcuts = small.drawn;
+    report(name + ", window-areas against every piece", shortcuts.windowAreas / plain.windowAreas,
+           Target::atMost, 1, "x");
+    report(name + ", CPU against every piece", shortcuts.processor / plain.processor, Target::atMost, 1, "x");
+    std::printf("    %.2f against %.2f window-areas, %.2f ms against %.2f ms a frame\n",
+                shortcuts.meanWindowAreas(), plain.meanWindowAreas(), shortcuts.meanProcessor(),
+                plain.meanProcessor());
 }
 
 // Plays every level in one run, and returns to the menu after each.
