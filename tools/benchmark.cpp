@@ -158,28 +158,23 @@ struct DrawnScene {
     std::string_view sight;
     const char* name;
     double mostWindowAreas;
+    // A frame's processor time against the bare loop's, at 1136 by 640 and at 1920 by 1080: what it came to
+    // once the renderer left out hidden pieces and kept the still ground as one picture, and 15% more. That
+    // is above the spread between runs, a tenth, and below what one more window-area of drawing adds, such as
+    // the field drawn twice, which came to three quarters of the bare frame or more, opaque or blended.
+    double mostAgainstBare;
+    double mostAgainstBareLarge;
     bool hasShortcuts; // to weigh against drawing every piece
 };
 
 constexpr DrawnScene drawnScenes[] = {
-    {"startMenu", "Start menu", 1.3, false},
-    {"storyPanel", "A story panel", 1.3, false},
-    {"planning", "Planning", 3, false},
-    {"attackByDay", "Attack by day", 3.5, true},
-    {"attackByNight", "Attack by night", 4.5, false},
-    {"demo", "Demo", 4.5, true},
+    {"startMenu", "Start menu", 1.3, 1.35, 1.35, false},
+    {"storyPanel", "A story panel", 1.3, 1.15, 1.15, false},
+    {"planning", "Planning", 3, 2.25, 2.55, false},
+    {"attackByDay", "Attack by day", 3.5, 2.05, 2.4, true},
+    {"attackByNight", "Attack by night", 4.5, 2.8, 3.35, false},
+    {"demo", "Demo", 4.5, 4.5, 4.75, true},
 };
-
-// Rests on what the offscreen driver took: what every frame costs besides its pixels (clearing, presenting
-// and waiting) came to a quarter of the bare loop's frame, and a window-area of the game's drawing to 0.74 to
-// 0.87 of it at 1136 by 640 and 0.62 to 0.79 at 1920 by 1080, in the scenes on the field. (On a picture that
-// fills the window it cost less, since the driver drops what an opaque one covers.) So a frame that draws
-// its scene's most window-areas at the dearest rate passes, and one more window-area on top of that, such as
-// the field drawn twice, misses at any of the rates.
-double mostAgainstBare(const DrawnScene& scene, Vec2 size) {
-    const double perWindowArea = size == contentSize ? 0.9 : 0.8;
-    return std::round(20 * (0.25 + perWindowArea * scene.mostWindowAreas)) / 20;
-}
 
 struct AgainstBare {
     Stretch drawn;
@@ -199,7 +194,8 @@ AgainstBare drawAgainstBare(const Sight& sight, Vec2 size) {
 void reportAgainstBare(const DrawnScene& scene, Vec2 size, const AgainstBare& stretches) {
     const auto& [drawn, bare] = stretches;
     report(std::string(scene.name) + ", CPU against bare, " + sizeName(size),
-           drawn.meanProcessor() / bare.meanProcessor(), Target::atMost, mostAgainstBare(scene, size), "x");
+           drawn.meanProcessor() / bare.meanProcessor(), Target::atMost,
+           size == contentSize ? scene.mostAgainstBare : scene.mostAgainstBareLarge, "x");
     std::printf("    %.2f ms against %.2f ms a frame\n", drawn.meanProcessor(), bare.meanProcessor());
 }
 
