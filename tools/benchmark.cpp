@@ -146,14 +146,6 @@ Stretch drawSight(const Sight& sight, Vec2 size) {
     return stretch;
 }
 
-class DrawingEveryPiece {
-public:
-    DrawingEveryPiece() { inspect::drawEveryPiece(true); }
-    ~DrawingEveryPiece() { inspect::drawEveryPiece(false); }
-    DrawingEveryPiece(const DrawingEveryPiece&) = delete;
-    DrawingEveryPiece& operator=(const DrawingEveryPiece&) = delete;
-};
-
 struct DrawnScene {
     std::string_view sight;
     const char* name;
@@ -219,7 +211,7 @@ void measureDrawing(const DrawnScene& scene) {
 
     if (!scene.hasShortcuts) return;
     const Stretch plain = [&] {
-        const DrawingEveryPiece everyPiece;
+        const EveryPieceDrawn inFull;
         return drawSight(sight, contentSize);
     }();
     const Stretch& shortcuts = small.drawn;
