@@ -101,7 +101,7 @@ std::optional<StillPictures::Use> StillPictures::useFor(SDL_Renderer* renderer, 
     }
     kept.pictured.clear();
 
-    const Cover* base = exactBaseOf(list, now);
+    const Cover* base = still >= fewestTriangles ? exactBaseOf(list, now) : nullptr;
     const std::size_t count = base ? picturable(now.strokes, still, *base) : 0;
     if (count < fewestTriangles) return std::nullopt;
     if (!fits(kept.picture, list.target))
