@@ -34,6 +34,9 @@ public:
     // With this on, every triangle is drawn, hidden or not, and no picture is kept or shown.
     void drawEveryPiece(bool on) { everyPiece_ = on; }
 
+    // For when the device has lost what its render targets held.
+    void forgetPictures() { stills_ = {}; }
+
     // Nothing is drawn outside this box.
     const Bounds& clip() const { return clip_; }
     void setClip(const Bounds& box);

@@ -14,6 +14,9 @@ public:
     // Draws the stage, letterboxed, onto a target of this many pixels.
     void drawStage(Vec2 size);
 
+    // The pictures that stand for still groups are made afresh, as the device has lost them.
+    void forgetPictures() { canvas_.forgetPictures(); }
+
 private:
     // What a node has from the groups around it, with its own share counted in.
     struct Setting {

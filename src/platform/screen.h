@@ -18,6 +18,7 @@ public:
     static Screen& hidden();
 
     void showStage();
+    void forgetPictures() { renderer_.forgetPictures(); } // when the device has lost its render targets
     bool saveStage(const std::filesystem::path& file, Vec2 size);
 
     // For tools that measure drawing on the same device. The stage is drawn onto whichever target it has.

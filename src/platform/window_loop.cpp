@@ -58,6 +58,7 @@ private:
             case SDL_APP_WILLENTERBACKGROUND: suspend(); break;
             case SDL_APP_DIDENTERFOREGROUND: resume(); break;
             case SDL_WINDOWEVENT: handle(event.window); break;
+            case SDL_RENDER_TARGETS_RESET: screen_.forgetPictures(); break;
             case SDL_MOUSEBUTTONDOWN: handle(event.button, Phase::began); break;
             case SDL_MOUSEBUTTONUP: handle(event.button, Phase::ended); break;
             case SDL_MOUSEMOTION: touch(Phase::moved, event.motion.x, event.motion.y); break;
