@@ -33,14 +33,7 @@ protected:
         EXPECT_EQ(game.unit.count() + game.zombie.count() + game.barricade.count(), 0);
     }
 
-    // A squad of one, who has nothing to shoot with and whom the player has nothing to give.
-    UnitSaveRecord& loneSoldier() {
-        save.header.money = save.header.healthPotions = 0;
-        save.barricades.clear();
-        save.units.resize(1);
-        save.units[0]->profile.ammoCount = 0;
-        return *save.units[0];
-    }
+    UnitSaveRecord& loneSoldier() { return leaveLoneSoldier(save); }
 
     ScratchFolder folder;
     SaveSet save;

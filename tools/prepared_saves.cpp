@@ -59,4 +59,12 @@ std::vector<Vec2> squadPosts() {
     return ringRoundFarmhouse({290, 220}, maximumUnits);
 }
 
+UnitSaveRecord& leaveLoneSoldier(SaveSet& save) {
+    save.header.money = save.header.healthPotions = 0;
+    save.barricades.clear();
+    save.units.resize(1);
+    save.units[0]->profile.ammoCount = 0;
+    return *save.units[0];
+}
+
 } // namespace standto

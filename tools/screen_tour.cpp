@@ -173,11 +173,7 @@ void loadScreen(Playtest& play, ScriptedPlayer& player, const SaveSet* save) {
 
 // A lone soldier with nothing to shoot with, and a farmhouse that falls at the first blow.
 void loseFarmhouse(ScriptedPlayer& player, SaveSet save) {
-    save.header.money = save.header.healthPotions = 0;
-    save.barricades.clear();
-    save.units.resize(1);
-    save.units[0]->profile.ammoCount = 0;
-    save.units[0]->position = {1000, 1536};
+    leaveLoneSoldier(save).position = {1000, 1536};
     save.goals[0]->health = 1;
     player.load(save);
     player.fight();

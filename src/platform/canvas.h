@@ -79,7 +79,6 @@ private:
     PixelBox clipPixels_;
     DrawList list_;
     int stillDepth_ = 0;
-    int triangles_ = 0;
     StillPictures stills_;
     std::vector<int> shownIndices_;
 };
