@@ -1,5 +1,7 @@
 #include "state/counters.h"
 
+#include <algorithm>
+
 #include "state/feedback.h"
 #include "state/game_state.h"
 #include "state/panels.h"
@@ -16,9 +18,14 @@ void redraw(Object& counter, std::string figure, Vec2 at, double size, Colour co
     counter = text(std::move(figure), at, size).outlined().tint(colour);
 }
 
+// Kills still landing after the winning one, during the retreat, raise the tally past the wave; what is
+// left to kill is then none, not fewer.
+int zombiesLeftToKill() {
+    return std::max(0, game.totalZombies - game.zombiesKilled);
+}
+
 void redrawZombieCounter(Colour colour) {
-    redraw(game.zombiesLeftToKillText, spacedNumber(game.totalZombies - game.zombiesKilled),
-           zombieCounterSpot, 40, colour);
+    redraw(game.zombiesLeftToKillText, spacedNumber(zombiesLeftToKill()), zombieCounterSpot, 40, colour);
 }
 
 } // namespace

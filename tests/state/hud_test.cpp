@@ -98,6 +98,17 @@ TEST_F(Hud, UnderASoldiersCardOnlyTheScoreIsRedrawnInSight) {
     EXPECT_EQ(game.zombiesLeftToKillText.alpha(), 0);
 }
 
+TEST_F(Hud, TheCounterOfZombiesLeftNeverFallsBelowNone) {
+    game.totalZombies = 10;
+    for (const auto& [killed, shown] : {std::pair{9, "1 "}, {10, "0 "}, {11, "0 "}, {13, "0 "}}) {
+        game.zombiesKilled = killed;
+        updateZombieDisplay();
+        EXPECT_EQ(game.zombiesLeftToKillText.words(), shown) << killed << " killed";
+        updateTheZombiesLeftToKillDisplay(red);
+        EXPECT_EQ(game.zombiesLeftToKillText.words(), shown) << killed << " killed";
+    }
+}
+
 TEST_F(Hud, OnlyTheEdgesThatTheWaveComesFromHaveArrows) {
     game.attackFromBottom = true;
     attackDirectionArrows();
