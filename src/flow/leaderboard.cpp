@@ -19,8 +19,23 @@ constexpr int rowsShown = 7;
 constexpr Vec2 exitSpot = contentSize - Vec2{64, 64};
 constexpr Colour violet{0.6, 0, 1};
 
+// Each row's dark box has its rank painted at its left, ending at x 215 of the picture, which is stretched
+// 1.15 wide about the centre. A name is centred between the rank and the score, and a name of wide letters
+// is shrunk to keep clear of the rank.
+constexpr double rowTextSize = 40;
+constexpr double nameX = screenCentre.x - 200;
+constexpr double rankEnd = screenCentre.x + (215 - 990 / 2.0) * 1.15;
+constexpr double nameRoom = 2 * (nameX - rankEnd);
+
 void saveOrSaySo(ScoreList& list) {
     if (!list.save()) genericTextWarning("Scores could not be saved!", {screenCentre.x, 560});
+}
+
+Object nameInRow(const std::string& name, double y) {
+    const Object shown = text(name, {nameX, y}, rowTextSize);
+    const double width = shown.size().x;
+    if (width > nameRoom) shown.scale(nameRoom / width);
+    return shown;
 }
 
 std::string figureOf(double value) {
@@ -38,8 +53,8 @@ void leaderBoard(const std::string& usernameInput) {
 
     double y = screenCentre.y - 200;
     for (const ScoreEntry& entry : bestScores.entries() | std::views::take(rowsShown)) {
-        text(entry.name, {screenCentre.x - 200, y}, 40).in(screen);
-        text(figureOf(entry.value), {screenCentre.x + 200, y}, 40).in(screen);
+        nameInRow(entry.name, y).in(screen);
+        text(figureOf(entry.value), {screenCentre.x + 200, y}, rowTextSize).in(screen);
         y += 60;
     }
 

@@ -177,6 +177,43 @@ TEST_F(EndScreens, TheNameAsLastConfirmedTakesItsPlaceAmongTheSevenBest) {
     EXPECT_EQ(fileTable("bestScores.score")["scores"].size(), 8u);
 }
 
+TEST_F(EndScreens, EveryNameFitsItsRowBetweenTheRankAndTheScoreWhateverItsLetters) {
+    folder.write("bestScores.score", R"({"name": "bestScores", "scores": [
+        {"name": "Wwwwwwwwwwww", "value": 9000, "date": 0}, {"name": "MMMMMMMMMMMM", "value": 8000, "date": 0},
+        {"name": "WWWWWWWWWWWW", "value": 7000, "date": 0}, {"name": "Ida", "value": 10, "date": 0},
+        {"name": "Flo", "value": 5, "date": 0}, {"name": "Ned", "value": 1, "date": 0}]})");
+    openMenu();
+    game.playSession = PlaySession::lost;
+    game.score = 123456;
+    shownImage(boardPicture).parent().remove();
+    addScore();
+    openKeyboard();
+    pressKey("M");
+    for (int key = 0; key < 12; ++key) pressKey("m");
+    pressKey("OK");
+    tapExit();
+
+    // On the screen, the painted ranks end at x 229 and the rows' dark boxes at 949.
+    std::vector<std::pair<std::string, Bounds>> rows;
+    for (const auto& drawn : inspect::texts()) {
+        if (drawn.object.parent() == shownImage(boardPicture).parent()) {
+            rows.emplace_back(drawn.name, drawn.object.contentBounds());
+        }
+    }
+    ASSERT_EQ(rows.size(), 14u);
+    EXPECT_EQ(rows[0].first, "Mmmmmmmmmmmm");
+    for (std::size_t row = 0; row < rows.size(); row += 2) {
+        const auto& [name, nameBox] = rows[row];
+        const Bounds scoreBox = rows[row + 1].second;
+        EXPECT_GT(nameBox.left, 229) << name;
+        EXPECT_LT(nameBox.right, scoreBox.left) << name;
+        EXPECT_LT(scoreBox.right, 949) << name;
+        if (name.size() == 3) {
+            EXPECT_EQ(nameBox.height(), scoreBox.height()) << name << " is as large as its score";
+        }
+    }
+}
+
 TEST_F(EndScreens, AnUnreadableLeaderboardIsKeptUnderAnotherName) {
     const std::string torn = R"({"name": "bestScores", "scores": [{"name": "Ida", "val)";
     folder.write("bestScores.score", torn);
