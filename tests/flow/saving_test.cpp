@@ -181,6 +181,21 @@ TEST_F(Saves, ThatAreDamagedLeaveTheRunningGameAndTheFilesAlone) {
         {barricades, "/1/level", "5"},
         {barricades, "/2/occupied", R"("yes")"},
         {obstacles, "/0/level", "0"},
+        {units, "/0/experience", "1000000.5"},
+        {units, "/1/ammoCount", "1e300"},
+        {barricades, "/1/health", "-1000000.5"},
+        {obstacles, "/0/health", "2e9"},
+        {units, "/0/levelStars", "1.5"},
+        {units, "/1/meleeLevel", "2.5"},
+        {units, "/3/workingOnObstacleID", "7.5"},
+        {units, "/0/myNumber", "1.5"},
+        {barricades, "/1/level", "1.5"},
+        {barricades, "/2/isBeingWorkedOnBy", "0.5"},
+        {obstacles, "/0/level", "3.5"},
+        {goals, "/0/health", "999.5"},
+        {goals, "/2/isBeingWorkedOnBy", "0.5"},
+        {header, "/money", "876.5"},
+        {header, "/fatiguePotions", "2.25"},
     };
     const std::string running = contentsOf(captureGame());
     for (const auto& [file, place, json] : damages) {
