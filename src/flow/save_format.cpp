@@ -1,6 +1,7 @@
 #include "flow/save_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "state/buildings.h"
@@ -19,6 +20,12 @@ constexpr Range anyAmount{-5e8, 5e8};
 constexpr Range anyFigure{-1e6, 1e6};
 constexpr Range anyPlace{-1e5, 1e5};
 constexpr Range skill{1, maximumSkill};
+
+// A key that may hold any number, which the game keeps to the nearest whole one. Every other
+// number that the game keeps whole must be given whole.
+struct Rounded : Range {};
+
+constexpr Rounded anyMeasure{anyFigure};
 
 // Each record's keys are listed once, for `Writer` and `Reader` both.
 
@@ -61,15 +68,15 @@ void fields(auto& key, UnitSaveRecord& record) {
     key("age", unit.age);
     key("portrait", unit.portrait);
     key("levelStars", unit.levelStars, Range{0, maximumStars});
-    key("experience", unit.experience, anyFigure);
+    key("experience", unit.experience, anyMeasure);
     key("fireLevel", unit.fireLevel, skill);
     key("meleeLevel", unit.meleeLevel, skill);
     key("healthLevel", unit.healthLevel, skill);
     key("fixLevel", unit.fixLevel, skill);
     key("class", unit.unitClass);
-    key("health", unit.health, anyFigure);
-    key("fatigue", unit.fatigue, anyFigure);
-    key("ammoCount", unit.ammoCount, anyFigure);
+    key("health", unit.health, anyMeasure);
+    key("fatigue", unit.fatigue, anyMeasure);
+    key("ammoCount", unit.ammoCount, anyMeasure);
     key("isDead", unit.isDead);
     key("isResting", unit.isResting);
     key("facing", unit.facing);
@@ -84,7 +91,7 @@ void fields(auto& key, UnitSaveRecord& record) {
 void fields(auto& key, BarricadeSaveRecord& barricade) {
     key("xLoc", barricade.position.x, anyPlace);
     key("yLoc", barricade.position.y, anyPlace);
-    key("health", barricade.health, anyFigure);
+    key("health", barricade.health, anyMeasure);
     key("isDead", barricade.isDead);
     key.myNumber();
     key("level", barricade.level, Range{0, topBarricadeLevel});
@@ -99,7 +106,7 @@ void fields(auto& key, ObstacleSaveRecord& obstacle) {
     key("mySprite", obstacle.mySprite);
     key("myIcon", obstacle.myIcon);
     key("level", obstacle.level, Range{1, 4});
-    key("health", obstacle.health, anyFigure);
+    key("health", obstacle.health, anyMeasure);
     key("isDead", obstacle.isDead);
     key.myNumber();
 }
@@ -144,13 +151,25 @@ bool read(const Table& value, Word& word) {
     return known.has_value();
 }
 
+std::optional<double> numberWithin(const Table& value, Range range) {
+    if (!value.is_number()) return std::nullopt;
+    const double exact = value.get<double>();
+    if (!(range.low <= exact && exact <= range.high)) return std::nullopt;
+    return exact;
+}
+
 template <class Number>
 bool read(const Table& value, Number& number, Range range) {
-    if (!value.is_number()) return false;
-    const double exact = value.get<double>();
-    if (!(range.low <= exact && exact <= range.high)) return false;
-    number = static_cast<Number>(exact);
-    return number == exact;
+    const auto exact = numberWithin(value, range);
+    if (exact) number = static_cast<Number>(*exact);
+    return exact && number == *exact;
+}
+
+// Halves go away from zero.
+bool read(const Table& value, int& number, Rounded range) {
+    const auto exact = numberWithin(value, range);
+    if (exact) number = static_cast<int>(std::lround(*exact));
+    return exact.has_value();
 }
 
 struct Reader {

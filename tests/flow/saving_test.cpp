@@ -238,6 +238,38 @@ TEST_F(Saves, ThatAreDamagedLeaveTheMenuUpUnlessTheOtherCanBeRead) {
     EXPECT_EQ(game.unit.count(), 3);
 }
 
+TEST_F(Saves, TakeAFractionWhereAKeyIsAnyNumberAndKeepTheNearestWholeOneWhereTheGameDoes) {
+    const struct {
+        const char* file;
+        const char* place;
+        const char* json;
+        double (*loaded)();
+        double expected;
+    } fractions[] = {
+        {units, "/0/experience", "55.5", [] { return double(game.unit[1].experience); }, 56},
+        {units, "/0/health", "99.4", [] { return double(game.unit[1].health); }, 99},
+        {units, "/1/fatigue", "12.5", [] { return double(game.unit[2].fatigue); }, 13},
+        {units, "/3/ammoCount", "0.49", [] { return double(game.unit[4].ammoCount); }, 0},
+        {units, "/3/xLoc", "1700.25", [] { return game.unit[4].position().x; }, 1700.25},
+        {barricades, "/1/health", "987.5", [] { return double(game.barricade[2].health); }, 988},
+        {barricades, "/2/health", "-20.5", [] { return double(game.barricade[3].health); }, -21},
+        {barricades, "/2/yLoc", "1600.75", [] { return game.barricade[3].position().y; }, 1600.75},
+        {obstacles, "/0/health", "1234.4", [] { return double(game.obstacle[1].health); }, 1234},
+        {obstacles, "/0/myScale", "1.25", [] { return game.obstacle[1].sprite.scale().x; }, 1.25},
+        {goals, "/2/x", "1728.5", [] { return game.enemyGoal[3].position().x; }, 1728.5},
+    };
+    for (const auto& [file, place, json, loaded, expected] : fractions) {
+        SCOPED_TRACE(std::string(file) + ' ' + place + ' ' + json);
+        saveGame();
+        tamper(file, place, json);
+
+        chooseSetting(loadSetting);
+        tapImage("playerSaveButton.png");
+        ASSERT_EQ(game.playSession, PlaySession::planning);
+        EXPECT_EQ(loaded(), expected);
+    }
+}
+
 TEST_F(Saves, WithDamagedGradesLoadWithNone) {
     for (const char* json : {"", "[", "{}", R"(["A", "Z"])", R"(["A", 3])"}) {
         saveGame();
