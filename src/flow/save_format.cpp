@@ -54,7 +54,7 @@ void fields(auto& key, DebrisSaveRecord& debris) {
 void fields(auto& key, GoalSaveRecord& goal) {
     key("x", goal.position.x, anyPlace);
     key("y", goal.position.y, anyPlace);
-    key("health", goal.health, anyFigure);
+    key("health", goal.health, anyMeasure);
     key("isBeingWorkedOnBy", goal.isBeingWorkedOnBy, anyFigure);
 }
 

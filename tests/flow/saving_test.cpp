@@ -192,7 +192,7 @@ TEST_F(Saves, ThatAreDamagedLeaveTheRunningGameAndTheFilesAlone) {
         {barricades, "/1/level", "1.5"},
         {barricades, "/2/isBeingWorkedOnBy", "0.5"},
         {obstacles, "/0/level", "3.5"},
-        {goals, "/0/health", "999.5"},
+        {goals, "/0/health", "1e7"},
         {goals, "/2/isBeingWorkedOnBy", "0.5"},
         {header, "/money", "876.5"},
         {header, "/fatiguePotions", "2.25"},
@@ -256,6 +256,7 @@ TEST_F(Saves, TakeAFractionWhereAKeyIsAnyNumberAndKeepTheNearestWholeOneWhereThe
         {barricades, "/2/yLoc", "1600.75", [] { return game.barricade[3].position().y; }, 1600.75},
         {obstacles, "/0/health", "1234.4", [] { return double(game.obstacle[1].health); }, 1234},
         {obstacles, "/0/myScale", "1.25", [] { return game.obstacle[1].sprite.scale().x; }, 1.25},
+        {goals, "/0/health", "999.5", [] { return double(game.enemyGoal[1].health); }, 1000},
         {goals, "/2/x", "1728.5", [] { return game.enemyGoal[3].position().x; }, 1728.5},
     };
     for (const auto& [file, place, json, loaded, expected] : fractions) {
