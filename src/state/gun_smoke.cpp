@@ -11,17 +11,22 @@ constexpr Colour cordite{0.7, 0.7, 0.8};
 
 struct Aim {
     Vec2 muzzle;
-    double flashRotation;
-    double glowRotation;
+    double flashRotation; // the line of fire
     Vec2 drift;
 };
 
 // By facing.
 constexpr Aim aims[] = {
-    {{50, 0}, 0, 180, {150, 0}},      {{20, 20}, 45, 225, {75, 60}},     {{0, 40}, 90, 270, {0, 75}},
-    {{-20, 20}, 135, 315, {-75, 60}}, {{-50, -10}, 180, 359, {-150, 0}}, {{-20, -20}, 225, 45, {-75, -60}},
-    {{0, -40}, 270, 90, {0, -70}},    {{20, -20}, 315, 135, {75, -60}},
+    {{50, 0}, 0, {150, 0}},      {{20, 20}, 45, {75, 60}},     {{0, 40}, 90, {0, 75}},
+    {{-20, 20}, 135, {-75, 60}}, {{-50, -10}, 180, {-150, 0}}, {{-20, -20}, 225, {-75, -60}},
+    {{0, -40}, 270, {0, -70}},   {{20, -20}, 315, {75, -60}},
 };
+
+// A glow picture fans out from its top-left corner along its diagonal, which lies 45 degrees below its top
+// edge. Pinned by that corner to the man, it is turned so that the diagonal runs along the line of fire.
+double glowRotation(const Aim& aim) {
+    return aim.flashRotation - 45;
+}
 
 void largePuff(Vec2 at, const Aim& aim) {
     const Object puff = circle(at + aim.muzzle, 10).tint(cordite.withAlpha(0.3)).in(game.airFXGroup);
@@ -56,7 +61,7 @@ void glow(Vec2 at, const Aim& aim) {
     const Object light = image(pickOne({"muzzleGlow1.png", "muzzleGlow2.png", "muzzleGlow3.png"}), at);
     light.anchor(topLeft)
         .scale(rollHundredths(75, 300))
-        .rotation(aim.glowRotation)
+        .rotation(glowRotation(aim))
         .additive()
         .alpha(rollGlowAlpha());
     fadeAway(game.muzzleFX.add(light.in(game.groundGroup)), 50ms);

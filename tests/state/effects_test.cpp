@@ -1,6 +1,7 @@
 #include "state/effects.h"
 
 #include "battle/pickups.h"
+#include "state/battlefield.h"
 #include "state/buildings.h"
 #include "state/counters.h"
 #include "state/feedback.h"
@@ -71,6 +72,30 @@ TEST_F(Effects, WhateverIsRemovedLeavesNothingBehind) {
     removeDamagedBuildingDebris(2);
     game.deadUnit.removeAll();
     EXPECT_EQ(inspect::live(), before);
+}
+
+TEST_F(Effects, TheNightGlowOfAShotFallsAheadAlongTheLineOfFire) {
+    game.timeOfDay = TimeOfDay::night;
+    setGameLook();
+    Unit& unit = placeSoldier({1200, 1500});
+    const Vec2 man = unit.sprite.contentBounds().centre();
+    for (int turn = 0; turn < 8; ++turn) {
+        unit.facing = Facing(turn);
+        const double angle = turn * std::numbers::pi / 4; // clockwise from the right, as the facings go
+        const Vec2 lineOfFire{std::cos(angle), std::sin(angle)};
+        for (int shot = 0; shot < 3; ++shot) {
+            gunSmokeFX(unit);
+            std::optional<Bounds> light;
+            for (const auto& drawn : inspect::images()) {
+                if (drawn.name.starts_with("muzzleGlow")) light = drawn.bounds;
+            }
+            ASSERT_TRUE(light);
+            const Vec2 toLight = light->centre() - man;
+            const double along = (toLight.x * lineOfFire.x + toLight.y * lineOfFire.y) / length(toLight);
+            EXPECT_GT(along, std::cos(std::numbers::pi / 36)) << toWord(unit.facing);
+            play.wait(100ms);
+        }
+    }
 }
 
 TEST_F(Effects, TheSmokeOfABurstSpreadsRoundADiamondWithOneGap) {
