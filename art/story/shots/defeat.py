@@ -62,7 +62,7 @@ def towards_the_ferry(stage):
     stage.land(road=((-2, 0), (0, 8), (3.4, 18), (9, 40), (24, 80)), yards=((-6, 16, 6),))
     stage.put(landmarks.burnt_farm(), (-6.5, 20), -15)
     stage.light((-6, 17, 0.7), 130, "ff5020")
-    stage.put(landmarks.signpost("FERRY 2"), (2.35, 7.6), -15, 1.0, tilt=(0, 5))
+    stage.put(landmarks.signpost("FERRY"), (2.35, 7.6), -15, 1.0, tilt=(0, 5))
     column = [(-1.2 + y * 0.22 + stage.dice.uniform(-1.7, 1.7), y) for _, y in stage.places(90, (0, 0), (10, 46))]
     stage.horde([(-0.6, 6.5), (0.7, 7.6), *column], (24, 80))
 
