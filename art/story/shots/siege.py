@@ -101,7 +101,7 @@ def last_pigeon(stage):
     stage.hour("day", (18, 24), key=(110, 35))
     stage.land(yards=((-1, 4, 3),))
     stage.man(SIGNALLER, RELEASING.but(head=(18, 0, -15)), "sad", (-0.7, 4), 150)
-    stage.put(things.pigeon(flying=True), (0.7, 3.4, 1.85), 70, 1.7, tilt=(20, 35))
+    stage.put(things.pigeon(flying=True), (0.7, 3.4, 1.85), 95, 1.7, tilt=(20, 60))
     stage.put(barrel(), (-1.6, 3.9))
     stage.put(things.telephone(), (-1.6, 3.9, 0.88), 165)
     for step in range(4):
