@@ -1,4 +1,6 @@
 // What a zombie does when it walks into something.
+#include <utility>
+
 #include "battle/collapse.h"
 #include "battle/leap.h"
 #include "battle/melee.h"
@@ -48,9 +50,10 @@ void finishFeeding(Zombie& zombie) {
     animate(zombie, zombie.isHalted ? Action::wait : Action::run);
 }
 
-// His death is found by the next tick.
+// His death is found by the next tick. A zombie that was fighting loses its partner here, and the next tick
+// lets it go without setting it walking, so its icon is put back on the walk before the walk is held.
 void killSleeper(Zombie& zombie, Unit& unit) {
-    zombie.isInMeleeWith = {};
+    if (std::exchange(zombie.isInMeleeWith, {})) sendIconOn(zombie);
     unit.health = 0;
     bloodBalls(unit.position(), Blood::human, Size::large);
     bloodSplatter(unit.position(), Blood::human, Size::large);

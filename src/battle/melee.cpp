@@ -124,11 +124,15 @@ void resumeMovingZombie(Zombie& zombie) {
     zombie.myBarricadeTarget = {};
     zombie.myObstacleTarget = {};
 
-    const Vec2 goal = goalOf(zombie).position();
     resumeWalk(zombie);
-    cancelTweens(zombie.icon); // the jolt of a melee took it off its walk, and may not be over yet
+    sendIconOn(zombie);
+    turnZombie(zombie, goalOf(zombie).position(), Action::run);
+}
+
+void sendIconOn(const Zombie& zombie) {
+    const Vec2 goal = goalOf(zombie).position();
+    cancelTweens(zombie.icon); // the jolt may not be over yet
     tween(zombie.icon, walkingTime(zombie, goal), {.to = goal});
-    turnZombie(zombie, goal, Action::run);
 }
 
 } // namespace standto

@@ -22,4 +22,8 @@ void endHalt(Zombie& zombie);
 // The same, but it also forgets its targets and walks on.
 void resumeMovingZombie(Zombie& zombie);
 
+// The jolt of a lock takes its icon off its walk, and this sends it on again to the zombie's building, at
+// once. A caller that holds the walk holds it afterwards.
+void sendIconOn(const Zombie& zombie);
+
 } // namespace standto

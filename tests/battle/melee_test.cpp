@@ -123,6 +123,40 @@ TEST_F(Melee, AZombieThatTurnsToASleeperLetsGoOfTheManThatItHadLocked) {
     EXPECT_FALSE(unit.isInMelee);
 }
 
+// The next tick lets go of a zombie that has lost its partner to a sleeper, but does not set it walking, and
+// the jolt of its lock has taken its icon off the walk.
+TEST_F(Melee, AZombieThatTurnsToASleeperTakesItsIconAlongWhenItWalksOn) {
+    const struct {
+        const char* when;
+        Millis fightFirst;
+        bool isPausedMeanwhile;
+    } cases[] = {{"in the step of the lock", 0ms, false},
+                 {"a tick after the lock", 1500ms, false},
+                 {"in the step of the lock, with a pause before it walks on", 0ms, true}};
+    for (const auto& [when, fightFirst, isPausedMeanwhile] : cases) {
+        SCOPED_TRACE(when);
+        runTicks(1);
+        play.wait(700ms);
+        const Unit& unit = placeUnarmed(openGround);
+        const Zombie& zombie = placeZombie(openGround);
+        play.wait(fightFirst);
+        placeSleeper(openGround);
+        touchOff();
+        ASSERT_TRUE(unit.isInMelee);
+
+        runTicks(1);
+        ASSERT_FALSE(zombie.isHalted || unit.isInMelee);
+        if (isPausedMeanwhile) {
+            pause();
+            fight();
+        }
+        play.wait(2000ms);
+        EXPECT_LT(zombie.position().x, openGround.x - 100);
+        EXPECT_THAT(zombie.icon.position(), IsWithin(25, zombie.position()));
+        removeZombie(zombie.myNumber);
+    }
+}
+
 TEST_F(Melee, HisDeathSendsHisAttackersOn) {
     Unit& unit = placeUnarmed(openGround);
     const Zombie& first = setUpon(openGround);
