@@ -84,6 +84,12 @@ bool hasSomethingToFight(const Zombie& zombie) {
            (find(zombie.isInMeleeWith) || find(zombie.myBarricadeTarget) || find(zombie.myObstacleTarget));
 }
 
+// One that killed a sleeper while it fought, and had finished its meal before the tick let go of it, is left
+// standing by rule until something sets it off again. Nothing else makes a zombie wait.
+bool waitsToBeSetOff(const Zombie& zombie) {
+    return !zombie.isHalted && zombie.currentAction == Action::wait;
+}
+
 void checkWall(const Wall& wall) {
     for (Object picture : {wall.sprite, wall.icon}) {
         require(getDistance(picture.position(), wall.position()) < iconSway, "a wall's picture strays");
@@ -207,7 +213,8 @@ void Referee::follow(const Zombie& zombie, Millis elapsed) {
     checkZombie(zombie);
     Track& track = zombies_[zombie.serial];
     const bool hasMoved = std::exchange(track.position, zombie.position()) != zombie.position();
-    track.stalled = hasMoved || hasSomethingToFight(zombie) || isPaused() ? 0ms : track.stalled + elapsed;
+    const bool mayStand = hasSomethingToFight(zombie) || waitsToBeSetOff(zombie) || isPaused();
+    track.stalled = hasMoved || mayStand ? 0ms : track.stalled + elapsed;
 
     require(track.stalled < 6000ms, "a zombie stands with nothing to fight");
     // What the last tick set going has the first second of a pause to finish in.

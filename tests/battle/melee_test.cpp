@@ -128,15 +128,16 @@ TEST_F(Melee, AZombieThatTurnsToASleeperLetsGoOfTheManThatItHadLocked) {
 TEST_F(Melee, AZombieThatTurnsToASleeperTakesItsIconAlongWhenItWalksOn) {
     const struct {
         const char* when;
-        Millis fightFirst;
+        Millis sinceTick, fightFirst;
         bool isPausedMeanwhile;
-    } cases[] = {{"in the step of the lock", 0ms, false},
-                 {"a tick after the lock", 1500ms, false},
-                 {"in the step of the lock, with a pause before it walks on", 0ms, true}};
-    for (const auto& [when, fightFirst, isPausedMeanwhile] : cases) {
+    } cases[] = {{"in the step of the lock", 700ms, 0ms, false},
+                 {"a tick after the lock", 700ms, 1500ms, false},
+                 {"in the step of the lock, with a pause before it walks on", 700ms, 0ms, true},
+                 {"its meal over before the tick, which leaves it waiting for a pause", 0ms, 0ms, true}};
+    for (const auto& [when, sinceTick, fightFirst, isPausedMeanwhile] : cases) {
         SCOPED_TRACE(when);
         runTicks(1);
-        play.wait(700ms);
+        play.wait(sinceTick);
         const Unit& unit = placeUnarmed(openGround);
         const Zombie& zombie = placeZombie(openGround);
         play.wait(fightFirst);
