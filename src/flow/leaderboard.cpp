@@ -19,12 +19,11 @@ constexpr int rowsShown = 7;
 constexpr Vec2 exitSpot = contentSize - Vec2{64, 64};
 constexpr Colour violet{0.6, 0, 1};
 
-// Each row's dark box has its rank painted at its left, ending at x 215 of the picture, which is stretched
-// 1.15 wide about the centre. A name is centred between the rank and the score, and a name of wide letters
-// is shrunk to keep clear of the rank.
+// Each row's dark box has its rank painted at its left, ending at x 215 of the picture. A name is centred
+// between the rank and the score, and a name of wide letters is shrunk to keep clear of the rank.
 constexpr double rowTextSize = 40;
 constexpr double nameX = screenCentre.x - 200;
-constexpr double rankEnd = screenCentre.x + (215 - 990 / 2.0) * 1.15;
+constexpr double rankEnd = acrossPictureScreen(215);
 constexpr double nameRoom = 2 * (nameX - rankEnd);
 
 void saveOrSaySo(ScoreList& list) {

@@ -13,8 +13,15 @@ Object openClearScreen();
 // The same with the content area blacked out.
 Object openScreen();
 
-// A black screen with a picture of 990 by 640 stretched across it.
+// A black screen with a picture of 990 by 640 stretched across it, 1.15 wide about the centre.
 Object openPictureScreen(std::string_view file, Colour tint = white);
+
+inline constexpr double pictureScreenStretch = 1.15;
+
+// Where a point painted on such a picture, so far from its left edge, lies on the screen.
+constexpr double acrossPictureScreen(double pictureX) {
+    return screenCentre.x + (pictureX - 990 / 2.0) * pictureScreenStretch;
+}
 
 void emptyGroup(Object group);
 
