@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 namespace standto {
 namespace {
@@ -34,9 +35,28 @@ bool isStaged(SaveSlot slot, SaveFile file) {
     return documents::exists(stagedNameOf(slot, file));
 }
 
+// Play stages a header last, and only whole, so one that does not read was damaged where it lay, and
+// the save that it would stand for is not to be trusted.
+bool stagedHeaderReads(SaveSlot slot) {
+    const auto table = documents::loadTable(stagedNameOf(slot, header));
+    SaveSet unused;
+    return table && decode(header, *table, unused);
+}
+
+bool hasStagedSave(SaveSlot slot) {
+    return isStaged(slot, header) && stagedHeaderReads(slot);
+}
+
+// The header first, so that what is left, if this stops half way, no longer counts.
+bool dropStaged(SaveSlot slot) {
+    return std::ranges::all_of(writingOrder | std::views::reverse,
+                               [slot](SaveFile file) { return documents::remove(stagedNameOf(slot, file)); });
+}
+
 // Can be run again after stopping anywhere: a file that is no longer staged has been moved already.
 bool finishMove(SaveSlot slot) {
     if (!isStaged(slot, header)) return true;
+    if (!stagedHeaderReads(slot)) return dropStaged(slot);
     const auto clearWay = [slot](SaveFile file) {
         return !isStaged(slot, file) || documents::remove(nameOf(slot, file));
     };
@@ -48,7 +68,21 @@ bool finishMove(SaveSlot slot) {
 
 // Where the newest whole save has this file, even if its move could not be finished.
 std::string currentNameOf(SaveSlot slot, SaveFile file) {
-    return isStaged(slot, header) && isStaged(slot, file) ? stagedNameOf(slot, file) : nameOf(slot, file);
+    return isStaged(slot, file) && hasStagedSave(slot) ? stagedNameOf(slot, file) : nameOf(slot, file);
+}
+
+using SaveTexts = std::array<std::string, writingOrder.size()>;
+
+// What each file would hold, as long as this game would read every one of them back.
+std::optional<SaveTexts> textsThatReadBack(const SaveSet& set) {
+    SaveTexts texts;
+    SaveSet readBack;
+    for (SaveFile file : writingOrder) {
+        std::string& text = texts[indexOf(file)] = documents::textOf(encode(file, set));
+        const auto table = documents::tableOf(text);
+        if (!table || !decode(file, *table, readBack)) return std::nullopt;
+    }
+    return texts;
 }
 
 } // namespace
@@ -58,9 +92,12 @@ bool saveExists(SaveSlot slot) {
     return documents::exists(currentNameOf(slot, header));
 }
 
+// A save that would be refused on loading is not written at all, so it replaces nothing.
 bool writeSave(SaveSlot slot, const SaveSet& set) {
+    const auto texts = textsThatReadBack(set);
+    if (!texts) return false;
     const auto stageFile = [&](SaveFile file) {
-        return documents::saveTable(stagedNameOf(slot, file), encode(file, set));
+        return documents::saveText(stagedNameOf(slot, file), (*texts)[indexOf(file)]);
     };
     for (SaveSlot either : bothSlots) finishMove(either); // or its older grades could be moved in after ours
     return !isStaged(slot, header) && std::ranges::all_of(writingOrder, stageFile) && finishMove(slot);

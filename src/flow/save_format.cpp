@@ -6,6 +6,7 @@
 
 #include "state/buildings.h"
 #include "state/soldiers.h"
+#include "state/walls.h"
 
 namespace standto {
 namespace {
@@ -121,12 +122,19 @@ struct Writer {
     void myNumber() { object["myNumber"] = number; }
 
     template <class Value>
-    void operator()(const char* key, const Value& value, Range = {}) {
+    void operator()(const char* key, const Value& value) {
         if constexpr (IsWord<Value>) {
             object[key] = toWord(value);
         } else {
             object[key] = value;
         }
+    }
+
+    // Play can carry a number past what a save may hold (a purse topped up, a count run on), and the
+    // save keeps the nearest that it may, so that it can still be read.
+    template <class Number>
+    void operator()(const char* key, Number value, Range range) {
+        object[key] = static_cast<Number>(std::clamp<double>(value, range.low, range.high));
     }
 
     void operator()(const char* key, const std::optional<bool>& flag) {
@@ -213,9 +221,21 @@ Table encodeList(const SavedList<Record>& list) {
     return array;
 }
 
+// A list may hold as many records as the rules let play make: no more soldiers than can be hired, no
+// more buildings or obstacles than a level lays. Rubble and barricades have no such bound, so they may
+// have far more than any campaign leaves. Beyond that a save was made by hand, and every sensor in a heap
+// of thousands would be tested against every other.
+constexpr int mostRubble = 1000;
+constexpr int mostBarricades = 1000;
+
+bool holdsNoMoreThan(const Table& array, int most) {
+    return std::ranges::count_if(array, [](const Table& element) { return !element.is_null(); }) <= most;
+}
+
 template <class Record>
-bool decodeList(const Table& array, SavedList<Record>& list) {
-    return array.is_array() && std::ranges::all_of(array, [&](const Table& element) {
+bool decodeList(const Table& array, SavedList<Record>& list, int most) {
+    return array.is_array() && holdsNoMoreThan(array, most) &&
+           std::ranges::all_of(array, [&](const Table& element) {
                auto& slot = list.emplace_back();
                return element.is_null() || decodeRecord(element, slot.emplace());
            });
@@ -258,13 +278,13 @@ Table encode(SaveFile file, const SaveSet& set) {
 
 bool decode(SaveFile file, const Table& table, SaveSet& set) {
     switch (file) {
-        case SaveFile::debris: return decodeList(table, set.debris);
-        case SaveFile::goals: return decodeList(table, set.goals) && isAFarm(set.goals);
+        case SaveFile::debris: return decodeList(table, set.debris, mostRubble);
+        case SaveFile::goals: return decodeList(table, set.goals, buildingCount) && isAFarm(set.goals);
         case SaveFile::grades: return decodeGrades(table, set.grades);
         case SaveFile::units:
-            return decodeList(table, set.units) && std::ranges::all_of(set.units, hasKnownFace);
-        case SaveFile::barricades: return decodeList(table, set.barricades);
-        case SaveFile::obstacles: return decodeList(table, set.obstacles);
+            return decodeList(table, set.units, maximumUnits) && std::ranges::all_of(set.units, hasKnownFace);
+        case SaveFile::barricades: return decodeList(table, set.barricades, mostBarricades);
+        case SaveFile::obstacles: return decodeList(table, set.obstacles, startingObstacleCount);
         case SaveFile::header: break;
     }
     return decodeRecord(table, set.header);

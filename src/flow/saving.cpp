@@ -100,7 +100,8 @@ void restoreGame(const SaveSet& set) {
     });
     rebuild(set.goals, [](int number, const GoalSaveRecord& goal) { makeEnemyGoal(number, goal); });
     rebuild(set.units, makeUnit);
-    rebuild(set.barricades, makeBarricade);
+    rebuild(set.barricades, raiseBarricade);
+    depthSortAfterBarricades(); // once for them all, or a load would take the square of their number
     rebuild(set.obstacles, makeObstacle);
     restoreHeader(set.header);
     game.playerPerformanceData = set.grades;

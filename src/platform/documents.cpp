@@ -109,18 +109,29 @@ bool rename(std::string_view from, std::string_view to) {
 }
 
 bool saveTable(std::string_view name, const Table& table) {
-    const std::string json = table.dump(-1, ' ', false, Table::error_handler_t::replace) + '\n';
+    return saveText(name, textOf(table));
+}
+
+bool saveText(std::string_view name, std::string_view text) {
     const std::string draft = std::string(name) + ".partial";
-    if (writeToDisk(pathOf(draft), json) && rename(draft, name)) return true;
+    if (writeToDisk(pathOf(draft), text) && rename(draft, name)) return true;
     remove(draft);
     return false;
 }
 
 std::optional<Table> loadTable(std::string_view name) {
     const std::optional<std::string> json = readText(pathOf(name));
-    if (!json || !isModest(*json)) return std::nullopt;
+    return json ? tableOf(*json) : std::nullopt;
+}
 
-    Table table = Table::parse(*json, nullptr, /*allow_exceptions=*/false);
+std::string textOf(const Table& table) {
+    return table.dump(-1, ' ', false, Table::error_handler_t::replace) + '\n';
+}
+
+std::optional<Table> tableOf(std::string_view text) {
+    if (text.size() > mostBytes || !isModest(text)) return std::nullopt;
+
+    Table table = Table::parse(text, nullptr, /*allow_exceptions=*/false);
     if (table.is_discarded()) return std::nullopt;
     return std::make_optional(std::move(table));
 }

@@ -19,9 +19,15 @@ bool exists(std::string_view name);
 bool remove(std::string_view name); // a file that is not there is no error
 bool rename(std::string_view from, std::string_view to);
 [[nodiscard]] bool saveTable(std::string_view name, const Table& table); // whole or not at all
+[[nodiscard]] bool saveText(std::string_view name, std::string_view text);
 
 // Nothing for a file that is missing, malformed, huge or too deeply nested.
 std::optional<Table> loadTable(std::string_view name);
+
+// What saveTable writes, and what loadTable makes of a file that holds it. So a writer can learn
+// whether its table would be read back before it replaces anything.
+std::string textOf(const Table& table);
+std::optional<Table> tableOf(std::string_view text);
 
 } // namespace documents
 } // namespace standto

@@ -1,5 +1,7 @@
 #include "state/walls.h"
 
+#include <iterator>
+
 #include "state/battlefield.h"
 #include "state/game_state.h"
 #include "state/handlers.h"
@@ -47,6 +49,7 @@ constexpr StartingObstacle startingObstacles[] = {
     {{1794, 2200}, 1.0, "obstacle2", 3},
     {{1864, 1900}, 1.0, "obstacle3", 3},
 };
+static_assert(std::size(startingObstacles) == startingObstacleCount);
 
 void raiseWall(Wall& wall, ObjType objType, Object footprint, const ImageSheet& sheet) {
     wall.objType = objType;
@@ -65,6 +68,12 @@ void pullDown(Wall& wall) {
 } // namespace
 
 Barricade& makeBarricade(int number, const BarricadeSaveRecord& record) {
+    Barricade& barricade = raiseBarricade(number, record);
+    depthSortAfterBarricades();
+    return barricade;
+}
+
+Barricade& raiseBarricade(int number, const BarricadeSaveRecord& record) {
     Barricade& barricade = game.barricade.add(number);
     barricade.health = record.health;
     barricade.isDead = record.isDead;
@@ -76,10 +85,12 @@ Barricade& makeBarricade(int number, const BarricadeSaveRecord& record) {
     handle.onTouch([number](const Touch& touch) { return moveBarricade(game.barricade[number], touch); });
     raiseWall(barricade, ObjType::barricade, handle, game.barricadeSheet);
     setBarricadeLevel(barricade, record.level);
+    return barricade;
+}
 
+void depthSortAfterBarricades() {
     depthSort(game.spriteGroup);
     depthSort(game.unitIconGroup);
-    return barricade;
 }
 
 void removeBarricade(int number) {

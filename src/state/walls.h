@@ -6,6 +6,10 @@
 namespace standto {
 
 Barricade& makeBarricade(int number, const BarricadeSaveRecord& record);
+
+// As makeBarricade, but leaves the depth sort to whoever makes many at once and sorts them once.
+Barricade& raiseBarricade(int number, const BarricadeSaveRecord& record);
+void depthSortAfterBarricades();
 void removeBarricade(int number);
 
 // Sets its pictures and its full health; its health stays as it is.
@@ -14,6 +18,9 @@ void setBarricadeLevel(Barricade& barricade, int level);
 // Whether barricades can be dragged and upgraded.
 void showBarricadeHandles();
 void hideBarricadeHandles();
+
+// A new game lays these, and nothing ever adds another.
+inline constexpr int startingObstacleCount = 22;
 
 Obstacle& makeObstacle(int number, const ObstacleSaveRecord& record);
 void removeObstacle(int number);

@@ -271,6 +271,117 @@ TEST_F(Saves, TakeAFractionWhereAKeyIsAnyNumberAndKeepTheNearestWholeOneWhereThe
     }
 }
 
+// As many copies of a list's first record as asked for, all on the same spot.
+Table heapOf(const Table& list, int count) {
+    const auto first = std::ranges::find_if(list, [](const Table& record) { return !record.is_null(); });
+    return Table(static_cast<std::size_t>(count), *first);
+}
+
+Vec2 placeOf(const Table& record) {
+    const bool spelledLong = record.contains("xLoc");
+    return {record[spelledLong ? "xLoc" : "x"], record[spelledLong ? "yLoc" : "y"]};
+}
+
+TEST_F(Saves, HoldNoMoreOfAKindThanPlayCanMakeAndPlayOnFromAHeapAtTheLimit) {
+    const struct {
+        const char* file;
+        int most;
+        int (*loaded)();
+    } kinds[] = {
+        {units, 20, [] { return game.unit.count(); }},
+        {goals, 3, [] { return game.enemyGoal.count(); }},
+        {obstacles, 22, [] { return game.obstacle.count(); }},
+        {barricades, 1000, [] { return game.barricade.count(); }},
+        {debris, 1000, [] { return game.damagedBuildingDebris.count(); }},
+    };
+    const SaveSet level9 = captureGame();
+    for (const auto& [file, most, loaded] : kinds) {
+        for (int count : {most, most + 1}) {
+            SCOPED_TRACE(std::string(file) + ' ' + std::to_string(count));
+            deleteSaves(); // and the auto-save of the fight before
+            ASSERT_TRUE(writeSave(SaveSlot::playerSave, level9));
+            const Table heap = heapOf(fileTable(file), count);
+            tamper(file, "", heap.dump());
+            const auto files = allFiles();
+            game.flourishes.removeAll();
+
+            chooseSetting(loadSetting);
+            if (count > most) {
+                EXPECT_TRUE(shows("The saved game could not be read!"));
+                EXPECT_EQ(allFiles(), files);
+                tapExit();
+                continue;
+            }
+            tapImage("playerSaveButton.png");
+            ASSERT_EQ(game.playSession, PlaySession::planning);
+            EXPECT_EQ(loaded(), count);
+            play.wait(6s);
+            fight();
+            placeZombie(placeOf(heap[0]));
+            play.wait(6s);
+            pause();
+        }
+    }
+}
+
+TEST_F(Saves, KeepANumberThatPlayCarriesPastWhatASaveMayHoldAtTheNearestThatItMay) {
+    saveGame();
+    tamper(header, "/money", "500000000");
+    tamper(header, "/planningStageLoopTickCounter", "1000000");
+    chooseSetting(loadSetting);
+    tapImage("playerSaveButton.png");
+    play.wait(3s);
+    ASSERT_GT(game.money, 500'000'000) << "the farm has paid out";
+    fight();
+
+    const auto autoSave = readSave(SaveSlot::autoSave);
+    ASSERT_TRUE(autoSave);
+    EXPECT_EQ(autoSave->header.money, 500'000'000);
+    EXPECT_EQ(autoSave->header.planningStageLoopTickCounter, 1'000'000);
+}
+
+TEST_F(Saves, ThatWouldNotBeReadBackAreNotWrittenAndLeaveTheOldOneWhole) {
+    const struct {
+        const char* what;
+        void (*spoil)(SaveSet&);
+    } spoilers[] = {
+        {"more barricades than a save may hold",
+         [](SaveSet& set) { set.barricades.insert(set.barricades.end(), 1000, BarricadeSaveRecord{}); }},
+        {"a file too large to be read",
+         [](SaveSet& set) { set.units[0]->profile.firstName = std::string(4 << 20, 'W'); }},
+        {"a place that is no number",
+         [](SaveSet& set) { set.obstacles[0]->position.x = std::numeric_limits<double>::quiet_NaN(); }},
+    };
+    saveGame();
+    const auto files = allFiles();
+    for (const auto& [what, spoil] : spoilers) {
+        SCOPED_TRACE(what);
+        SaveSet set = captureGame();
+        spoil(set);
+        EXPECT_FALSE(writeSave(SaveSlot::playerSave, set));
+        EXPECT_TRUE(allFiles() == files);
+    }
+
+    game.unit[1].firstName = std::string(4 << 20, 'W');
+    saveGame();
+    EXPECT_TRUE(shows("Game could not be saved!"));
+    EXPECT_TRUE(allFiles() == files);
+}
+
+TEST_F(Saves, StagedUnderADamagedHeaderAreDroppedAndTheOldSaveStays) {
+    saveGame();
+    const auto files = allFiles();
+    folder.write("unitSaveData.json.saving", "[]");
+    folder.write("saveGameData.json.saving", "{");
+
+    chooseSetting(quitSetting);
+    ASSERT_TRUE(shows(menuPicture));
+    EXPECT_EQ(allFiles(), files);
+    tapImage("startMenuLoad.png");
+    tapImage("playerSaveButton.png");
+    EXPECT_EQ(game.unit.count(), 3);
+}
+
 TEST_F(Saves, WithDamagedGradesLoadWithNone) {
     for (const char* json : {"", "[", "{}", R"(["A", "Z"])", R"(["A", 3])"}) {
         saveGame();
