@@ -179,6 +179,15 @@ void followObject(Sensor& sensor) {
     sensor.body->SetTransform(metres(pose.centre), radians(pose.degrees));
 }
 
+b2Transform transformOf(Object object) {
+    const Pose pose = poseOf(object);
+    return {metres(pose.centre), b2Rot(radians(pose.degrees))};
+}
+
+const b2Shape& shapeOf(const Sensor& sensor) {
+    return *sensor.body->GetFixtureList()->GetShape();
+}
+
 void deliver(const Notice& notice) {
     const Sensor* listener = find(notice.listener);
     if (!listener || !listener->handler || !find(notice.other)) return;
@@ -220,6 +229,14 @@ void onContact(Object object, std::function<void(const Contact&)> handler) {
 
 void ignoreContacts(Object object) {
     onContact(object, nullptr);
+}
+
+// The test by which Box2D begins and ends a contact between sensors.
+bool sensorsOverlap(Object a, Object b) {
+    const Sensor* first = find(a);
+    const Sensor* second = find(b);
+    return first && second &&
+           b2TestOverlap(&shapeOf(*first), 0, &shapeOf(*second), 0, transformOf(a), transformOf(b));
 }
 
 void showSensorOutlines(Object space) {

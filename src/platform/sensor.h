@@ -35,6 +35,10 @@ void removeSensor(Object object);
 void onContact(Object object, std::function<void(const Contact&)> handler);
 void ignoreContacts(Object object);
 
+// Whether two sensors overlap where their objects stand now, which the contacts tell only after the next
+// step.
+bool sensorsOverlap(Object a, Object b);
+
 // Draws every sensor's outline over the picture, as though it lay in the given group.
 void showSensorOutlines(Object space);
 void hideSensorOutlines();

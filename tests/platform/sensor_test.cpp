@@ -123,5 +123,25 @@ TEST_F(Sensors, OneWithoutAHandlerIsStillSensedAndAStaleHandleTouchesNoSuccessor
     EXPECT_EQ(sensor_world::outlines().size(), 2u);
 }
 
+TEST_F(Sensors, TellAnOverlapAtOnceAsTheNextStepWill) {
+    const Object wall = addWall(1, {0, 0});
+    const Object walker = addWalker(2, {100, 0});
+    const struct {
+        Vec2 at;
+        bool overlaps;
+    } places[] = {
+        {{29.9, 0}, true}, {{30.1, 0}, false}, {{27, 27}, true}, {{28, 28}, false}}; // by the corner
+    for (const auto& [at, overlaps] : places) {
+        walker.at({100, 0});
+        step();
+        walker.at(at);
+        EXPECT_EQ(sensorsOverlap(walker, wall), overlaps) << at.x;
+        EXPECT_EQ(sensorsOverlap(wall, walker), overlaps) << at.x;
+        EXPECT_EQ(step().size(), overlaps ? 1u : 0u) << at.x;
+    }
+    walker.remove();
+    EXPECT_FALSE(sensorsOverlap(walker, wall));
+}
+
 } // namespace
 } // namespace standto
