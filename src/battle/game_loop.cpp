@@ -39,7 +39,7 @@ void fightOn(Zombie& zombie) {
     if (zombie.objType != ObjType::leaperZombie) {
         zombie.meleeTimer = afterWith(rollMillis(1, 1000), zombie, meleeExchange);
     }
-    if (!zombie.isInMeleeWith && !zombie.myBarricadeTarget && !zombie.myObstacleTarget) endHalt(zombie);
+    if (!hasAFight(zombie)) endHalt(zombie);
 }
 
 void footfall(const Zombie& fatZombie) {

@@ -1,6 +1,7 @@
 #include "battle/melee.h"
 
 #include "platform/random.h"
+#include "platform/sensor.h"
 #include "state/effects.h"
 #include "state/handlers.h"
 #include "state/health_bars.h"
@@ -71,6 +72,23 @@ void strike(Zombie& zombie, Ref<Target> target, auto blow) {
     }
 }
 
+// In a pause it is ready to walk, and the resume sets it off.
+void sendOn(Zombie& zombie) {
+    resumeMovingZombie(zombie);
+    if (inSession(PlaySession::gamePaused)) pauseWalk(zombie);
+}
+
+bool standsAgainst(const Zombie& zombie, const Barricade& barricade) {
+    return sensorsOverlap(zombie.sprite, barricade.handle());
+}
+
+Ref<Barricade> barricadeAgainst(const Zombie& zombie) {
+    for (const Barricade& barricade : game.barricade) {
+        if (standsAgainst(zombie, barricade)) return barricade;
+    }
+    return {};
+}
+
 } // namespace
 
 void lockInMelee(Unit& unit, Zombie& zombie) {
@@ -97,12 +115,22 @@ void meleeExchange(Zombie& zombie) {
 
 void breakOffMelee(Unit& unit) {
     for (Zombie& zombie : game.zombie) {
-        if (zombie.isInMeleeWith != unit) continue;
-        resumeMovingZombie(zombie);
-        if (inSession(PlaySession::gamePaused)) pauseWalk(zombie);
+        if (zombie.isInMeleeWith == unit) sendOn(zombie);
     }
     unit.isInMelee = false;
     unit.isInMeleeWith = {};
+}
+
+void breakOffSiege(const Barricade& barricade) {
+    for (Zombie& zombie : game.zombie) {
+        if (zombie.myBarricadeTarget != barricade || standsAgainst(zombie, barricade)) continue;
+        zombie.myBarricadeTarget = barricadeAgainst(zombie);
+        if (!hasAFight(zombie)) sendOn(zombie);
+    }
+}
+
+bool hasAFight(const Zombie& zombie) {
+    return zombie.isInMeleeWith || zombie.myBarricadeTarget || zombie.myObstacleTarget;
 }
 
 void haltZombie(Zombie& zombie) {

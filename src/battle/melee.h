@@ -14,6 +14,13 @@ void meleeExchange(Zombie& zombie);
 // A soldier who walks away leaves nobody fighting him.
 void breakOffMelee(Unit& unit);
 
+// A barricade carried off a zombie no longer holds it. The zombie breaks another that it stands against, or
+// with nothing left to fight walks on, as it would had the barricade fallen.
+void breakOffSiege(const Barricade& barricade);
+
+// Whether it has a partner or a target, even one that has gone since.
+bool hasAFight(const Zombie& zombie);
+
 void haltZombie(Zombie& zombie);
 
 // Frees every soldier who is locked with it. Its walk stays paused.

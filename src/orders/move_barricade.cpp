@@ -1,4 +1,5 @@
 // A barricade's handle: a drag moves the barricade to free ground, a tap offers its upgrades.
+#include "battle/melee.h"
 #include "orders/barricade_panel.h"
 #include "orders/dragging.h"
 #include "platform/random.h"
@@ -33,6 +34,7 @@ void letGo(Barricade& barricade) {
     const bool isTap = getDistance(barricade.position(), handle.position()) < shortestMove;
     if (!isTap && !barricade.occupied.value_or(false)) setDown(barricade, handle.position());
     handle.at(barricade.position());
+    breakOffSiege(barricade); // its body went with the handle, and may have left the zombies that it held
     if (isTap) testBarricadeLevel(barricade);
 }
 

@@ -1,4 +1,6 @@
 #include "orders/orders_test.h"
+#include "state/walls.h"
+#include "state/zombies.h"
 
 namespace standto {
 namespace {
@@ -119,6 +121,104 @@ TEST_F(BarricadeOrders, EachUpgradeSendsTheNearestIdleSoldierWhileTheSquadCannot
     play.wait(3000ms);
     EXPECT_EQ(near.currentAction, Action::fix);
     EXPECT_EQ(far.currentAction, Action::fix);
+}
+
+// A paused attack in which the barricades can be handled, as a potion panel closed in the pause leaves them.
+// The field is clear of obstacles, and the one soldier cannot fire.
+class BarricadesInAPause : public BarricadeOrders {
+protected:
+    static constexpr Vec2 clearGround{1600, 1300};
+    static constexpr Vec2 roadside{1950, 1700};
+
+    void SetUp() override {
+        BarricadeOrders::SetUp();
+        for (const Obstacle& obstacle : game.obstacle) removeObstacle(obstacle.myNumber);
+        placeSoldier(yard).ammoCount = 0;
+        fightAlone();
+    }
+
+    void pauseAndFree() {
+        pause();
+        showBarricadeHandles();
+    }
+
+    // Long enough for the sensors to report.
+    void carryHandleTo(Vec2 point) {
+        play.move(onScreen(point) + Vec2{0, 50});
+        play.wait(50ms);
+    }
+
+    // Resumes, and tells whether the zombie stands where it was after half a second.
+    bool standsAfterTheResume(const Zombie& zombie) {
+        const Vec2 held = zombie.position();
+        fight();
+        play.wait(500ms);
+        return zombie.isHalted && zombie.position() == held;
+    }
+
+    void clearUp() {
+        for (const Zombie& zombie : game.zombie) removeZombie(zombie.myNumber);
+        for (const Barricade& barricade : game.barricade) removeBarricade(barricade.myNumber);
+    }
+};
+
+TEST_F(BarricadesInAPause, AHandleDraggedOverAZombieDoesNotHoldItOnceItIsLetGo) {
+    const struct {
+        const char* drag;
+        Vec2 dropAt;
+        bool breaksAnother;
+    } drags[] = {{"sent back from taken ground", yard, false},
+                 {"set down on clear ground", clearGround, false},
+                 {"sent back, from one that breaks another barricade", yard, true}};
+    for (const auto& [drag, dropAt, breaksAnother] : drags) {
+        SCOPED_TRACE(drag);
+        const Barricade& dragged = placeBarricade(gate);
+        const Barricade* other = breaksAnother ? &placeBarricade(roadside) : nullptr;
+        const Zombie& zombie = placeZombie(roadside + Vec2{30, 0});
+        pauseAndFree();
+        ASSERT_EQ(zombie.isHalted, breaksAnother);
+
+        play.press(onScreen(dragged.position()));
+        carryHandleTo(zombie.position());
+        ASSERT_EQ(zombie.myBarricadeTarget, Ref<Barricade>(dragged)) << "the handle carries the body";
+        carryHandleTo(dropAt);
+        play.release();
+
+        EXPECT_EQ(standsAfterTheResume(zombie), breaksAnother);
+        const int otherHealth = other ? other->health : 0;
+        play.wait(2500ms);
+        EXPECT_EQ(dragged.health, 500);
+        if (other) {
+            EXPECT_LT(other->health, otherHealth);
+        }
+        clearUp();
+    }
+}
+
+TEST_F(BarricadesInAPause, OneMovedAwayIsBrokenOnlyByTheZombiesThatStillStandAgainstIt) {
+    const struct {
+        const char* move;
+        Vec2 to;
+        bool standsAgainstIt;
+    } moves[] = {{"far away", clearGround, false},
+                 {"a little way", gate + Vec2{0, -20}, true},
+                 {"and sent back from taken ground", yard, true}};
+    for (const auto& [move, to, standsAgainstIt] : moves) {
+        SCOPED_TRACE(move);
+        const Barricade& barricade = placeBarricade(gate);
+        const Zombie& zombie = placeZombie(gate + Vec2{30, 0});
+        pauseAndFree();
+        ASSERT_TRUE(zombie.isHalted);
+        play.press(onScreen(barricade.position()));
+        carryHandleTo(to);
+        play.release();
+        const int health = barricade.health;
+
+        EXPECT_EQ(standsAfterTheResume(zombie), standsAgainstIt);
+        play.wait(2500ms);
+        EXPECT_EQ(barricade.health < health, standsAgainstIt);
+        clearUp();
+    }
 }
 
 } // namespace
