@@ -6,6 +6,7 @@
 #include "flow/save_files.h"
 #include "platform/hit_test.h"
 #include "platform/inspect.h"
+#include "platform/sensor.h"
 #include "state/hud.h"
 #include "state/later.h"
 #include "state/measure.h"
@@ -77,6 +78,12 @@ void checkZombie(const Zombie& zombie) {
     const Unit* foe = find(zombie.isInMeleeWith);
     if (!foe || isTurnedAway(zombie)) return;
     require(isWithin(armsLength, foe->sprite, zombie), "a zombie bites from afar");
+}
+
+// While a barricade is dragged its body goes with the handle, and what it holds is settled at the drop.
+bool breaksFromAfar(const Zombie& zombie) {
+    const Barricade* barricade = find(zombie.myBarricadeTarget);
+    return barricade && !isTurnedAway(zombie) && !sensorsOverlap(zombie.sprite, barricade->handle());
 }
 
 bool hasSomethingToFight(const Zombie& zombie) {
@@ -211,6 +218,7 @@ void Referee::follow(const Unit& unit, Millis elapsed) {
 
 void Referee::follow(const Zombie& zombie, Millis elapsed) {
     checkZombie(zombie);
+    require(isFingerDown_ || !breaksFromAfar(zombie), "a zombie breaks a barricade from afar");
     Track& track = zombies_[zombie.serial];
     const bool hasMoved = std::exchange(track.position, zombie.position()) != zombie.position();
     const bool mayStand = hasSomethingToFight(zombie) || waitsToBeSetOff(zombie) || isPaused();
