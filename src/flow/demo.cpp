@@ -43,7 +43,8 @@ void leaveDemo(Object buttons) {
     game.demoLoopTimer.cancel();
     buttons.remove();
 
-    const Object curtain = rectangle({0, 0}, {3000, 3000}).tint(black).alpha(touchable).blockInput();
+    const Object curtain =
+        rectangle({0, 0}, {3000, 3000}).tint(black).alpha(touchable).fillLetterbox().blockInput();
     tween(curtain, 2000ms, {.alpha = 1});
     after(4000ms, [curtain] { goToPurge(curtain); });
 }

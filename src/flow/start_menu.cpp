@@ -80,7 +80,7 @@ void startMenu() {
     setLoopVolumes({0.6, 0, 0});
 
     const Object menu = openScreen();
-    image("SplashScreen-default.png", screenCentre).scale(1.2).in(menu);
+    image("SplashScreen-default.png", screenCentre).scale(1.2).fillLetterbox().in(menu);
     text(versionNumber, contentSize - Vec2{80, 40}, 20).in(menu);
 
     const Object load = menuButton("startMenuLoad.png", loadSpot, menu);

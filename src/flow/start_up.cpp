@@ -24,7 +24,8 @@ void loadScreens() {
 
 void bestWithHeadPhones() {
     setLoopVolumes({0, 0, 0});
-    const Object notice = image("bestWithHeadphones.jpg", screenCentre).scale(1.2, 1.35).blockInput();
+    const Object notice =
+        image("bestWithHeadphones.jpg", screenCentre).scale(1.2, 1.35).fillLetterbox().blockInput();
     notice.onTap([notice] {
         notice.remove();
         loadScreens();

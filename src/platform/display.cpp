@@ -173,6 +173,10 @@ Object Object::keepPicture() const {
     return *this;
 }
 
+Object Object::fillLetterbox() const {
+    return set(*this, &Node::fillsLetterbox, true);
+}
+
 double Object::alpha() const {
     return get(*this, &Node::alpha);
 }

@@ -74,6 +74,10 @@ public:
     // an opaque picture and stays the same, it is drawn from one picture of itself.
     Object keepPicture() const;
 
+    // Drawn over the bars of the letterbox as well, as are the backdrop that fills them and the pictures and
+    // shades of whole screens. All else stops at the edges of the content area.
+    Object fillLetterbox() const;
+
     double alpha() const;
     Colour tint() const;
 

@@ -41,6 +41,7 @@ struct Node {
     double alpha = 1;
     Vec2 anchor{0.5, 0.5};
     double sortOffset = 0;
+    bool fillsLetterbox = false;
 
     Content content;
     Colour fill;

@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <bit>
+#include <optional>
 
 #include "platform/inspect.h"
 #include "platform/sensor_world.h"
@@ -18,6 +19,21 @@ Paint paintOf(const Node& node, Colour colour, double alpha) {
     return Paint{colour, node.blend}.faded(alpha);
 }
 
+// Holds the canvas to another clip for as long as it lives.
+class Clipping {
+public:
+    Clipping(Canvas& canvas, const Bounds& box) : canvas_(canvas), outer_(canvas.clip()) {
+        canvas.setClip(box);
+    }
+    ~Clipping() { canvas_.setClip(outer_); }
+    Clipping(const Clipping&) = delete;
+    Clipping& operator=(const Clipping&) = delete;
+
+private:
+    Canvas& canvas_;
+    Bounds outer_;
+};
+
 Vec2 topLeftOf(const Node& node) {
     const Bounds box = node.box();
     return {box.left, box.top};
@@ -29,7 +45,9 @@ void Renderer::drawStage(Vec2 size) {
     const Transform toPixels = letterbox(size);
     canvas_.drawEveryPiece(everyPiece);
     canvas_.begin(size);
-    drawNode(tree::root(), {toPixels});
+    const Bounds target = canvas_.clip();
+    const Clipping toContentArea(canvas_, toPixels.apply(contentArea));
+    drawNode(tree::root(), {toPixels, 1, target});
     drawSensorOutlines(toPixels);
     canvas_.finish();
 }
@@ -37,17 +55,22 @@ void Renderer::drawStage(Vec2 size) {
 void Renderer::drawNode(const Node& node, const Setting& outer) {
     const double alpha = outer.alpha * node.alpha;
     if (alpha <= touchable || node.scale.x == 0 || node.scale.y == 0) return;
-    const Setting setting{outer.toPixels * node.toParent(), alpha};
+    const Setting setting{outer.toPixels * node.toParent(), alpha, outer.letterboxClip};
+    std::optional<Clipping> overBars;
+    if (node.fillsLetterbox) overBars.emplace(canvas_, setting.letterboxClip);
     std::visit([&](const auto& content) { draw(content, node, setting); }, node.content);
 }
 
 void Renderer::draw(const Group& group, const Node& node, const Setting& setting) {
-    const Bounds outerClip = canvas_.clip();
-    if (group.clipsToContentArea) canvas_.setClip(setting.toPixels.apply(contentArea));
+    Setting inner = setting;
+    std::optional<Clipping> toContentArea;
+    if (group.clipsToContentArea) {
+        inner.letterboxClip = setting.toPixels.apply(contentArea);
+        toContentArea.emplace(canvas_, inner.letterboxClip);
+    }
     if (group.keepsPicture) canvas_.beginStillRun(std::bit_cast<std::uint64_t>(node.self.handle()));
-    for (const Node* child : node.children) drawNode(*child, setting);
+    for (const Node* child : node.children) drawNode(*child, inner);
     if (group.keepsPicture) canvas_.endStillRun();
-    if (group.clipsToContentArea) canvas_.setClip(outerClip);
 }
 
 void Renderer::draw(const Image& image, const Node& node, const Setting& setting) {
@@ -93,15 +116,13 @@ void Renderer::drawSensorOutlines(const Transform& stageToPixels) {
     const Node* space = tree::find(sensor_world::outlineSpace());
     if (!space) return;
     const Transform toPixels = stageToPixels * space->toStage();
-    const Bounds outerClip = canvas_.clip();
-    canvas_.setClip(stageToPixels.apply(contentArea));
+    const Clipping toContentArea(canvas_, stageToPixels.apply(contentArea));
     for (const auto& [corners, colour] : sensor_world::outlines()) {
         for (std::size_t i = 0; i < corners.size(); ++i) {
             shapes_.line(toPixels.apply(corners[i]), toPixels.apply(corners[(i + 1) % corners.size()]),
                          {colour});
         }
     }
-    canvas_.setClip(outerClip);
 }
 
 bool Renderer::isInView(const Bounds& box, const Transform& toPixels) const {

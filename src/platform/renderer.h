@@ -22,6 +22,7 @@ private:
     struct Setting {
         Transform toPixels;
         double alpha = 1;
+        Bounds letterboxClip; // for what fills the letterbox: the target, or the group that clips it
     };
 
     void drawNode(const Node& node, const Setting& outer);

@@ -51,7 +51,8 @@ private:
 
     // It takes touches rather than taps, or the press that opens the keyboard could also close it.
     void addShade() {
-        const Object shade = rectangle(screenCentre, contentSize * 4).tint(black.withAlpha(0.55));
+        const Object shade =
+            rectangle(screenCentre, contentSize * 4).tint(black.withAlpha(0.55)).fillLetterbox();
         shade.blockInput().in(editing_).onTouch([self = shared_from_this()](const Touch& touch) {
             if (touch.phase == Phase::ended) self->finish();
             return true;

@@ -10,7 +10,8 @@ GameState game;
 namespace {
 
 void makeLayers() {
-    game.backScreenForTablets = image("backScreenForTablets.jpg", screenCentre).scale(1.16, 1.1);
+    game.backScreenForTablets =
+        image("backScreenForTablets.jpg", screenCentre).scale(1.16, 1.1).fillLetterbox();
     game.scrollView = ScrollView({fieldSize, fieldSize});
     for (Object* layer :
          {&game.groundGroup, &game.pauseOverlayGroup, &game.spriteGroup, &game.structureIconGroup,

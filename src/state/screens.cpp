@@ -18,7 +18,7 @@ Object openScreen() {
 
 Object openPictureScreen(std::string_view file, Colour tint) {
     const Object screen = openScreen();
-    image(file, screenCentre).scale(pictureScreenStretch, 1).tint(tint).in(screen);
+    image(file, screenCentre).scale(pictureScreenStretch, 1).tint(tint).fillLetterbox().in(screen);
     return screen;
 }
 

@@ -15,7 +15,7 @@ void showPanel(const SlideShow& show, std::size_t index, Object screen, Object p
         setLoopVolumes(planningVolumes);
         return show.next();
     }
-    const Object panel = image(show.panels[index], screenCentre).hide().in(screen);
+    const Object panel = image(show.panels[index], screenCentre).fillLetterbox().hide().in(screen);
     tween(panel, 4000ms, {.scale = 1.1, .alpha = 1, .ease = Ease::outCirc});
     screen.onTap([=] { showPanel(show, index + 1, screen, panel); });
 }

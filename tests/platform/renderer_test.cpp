@@ -113,12 +113,32 @@ TEST_F(Drawing, PicturesHaveNoDarkFringeAndDoNotShimmerWhenSmall) {
     }
 }
 
-TEST_F(Drawing, TheBarsShowTheStageButNotTheScrollView) {
-    rectangle(screenCentre, contentSize * 3).tint(red);
-    rectangle(screenCentre, contentSize * 3).tint(green).in(ScrollView({3000, 3000}).content());
-    shoot({568, 520});
-    for (double y : {99, 420}) EXPECT_THAT(colourAt({9, y}), isAbout({255, 0, 0})) << y;
-    for (double y : {100, 419}) EXPECT_THAT(colourAt({9, y}), isAbout({0, 255, 0})) << y;
+// At half size the content area lies from y 100 to 420 of the window.
+TEST_F(Drawing, TheBarsShowOnlyWhatFillsTheLetterbox) {
+    const Vec2 tall{568, 520};
+    rectangle(screenCentre, contentSize * 3).tint(red).fillLetterbox();
+    rectangle(screenCentre, contentSize * 3)
+        .tint(green)
+        .fillLetterbox()
+        .in(ScrollView({3000, 3000}).content());
+    rectangle({568, 320}, {100, 3 * contentHeight}).tint(cyan);
+    rectangle({1000, 320}, {40, 3 * contentHeight}).tint(yellow).fillLetterbox().in(group());
+
+    // An opaque cover that stops at the content area hides nothing beneath it in the bars.
+    rectangle({300, -100}, {40, 40}).tint(white).fillLetterbox();
+    rectangle({300, -100}, {80, 80}).tint(cyan);
+
+    EXPECT_EQ(differencesFromEveryPiece(tall), 0);
+    for (double y : {99, 420}) {
+        EXPECT_THAT(colourAt({9, y}), isAbout({255, 0, 0})) << "the backdrop at " << y;
+        EXPECT_THAT(colourAt({284, y}), isAbout({255, 0, 0})) << "the backdrop beyond a strip at " << y;
+        EXPECT_THAT(colourAt({500, y}), isAbout({255, 255, 0})) << "a strip that fills the bars at " << y;
+    }
+    for (double y : {100, 419}) {
+        EXPECT_THAT(colourAt({9, y}), isAbout({0, 255, 0})) << "the scroll view at " << y;
+        EXPECT_THAT(colourAt({284, y}), isAbout({0, 255, 255})) << "a strip at " << y;
+    }
+    EXPECT_THAT(colourAt({150, 50}), isAbout({255, 255, 255})) << "beneath a cover that stops at the bar";
 }
 
 TEST_F(Drawing, ASpritePlaysItsTrimmedFramesAndHoldsTheLast) {
