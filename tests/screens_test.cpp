@@ -1,4 +1,4 @@
-// Every screen of the game in four shapes of window, drawn as the game draws it, against pictures of it drawn
+// Every screen of the game in five shapes of window, drawn as the game draws it, against pictures of it drawn
 // while the renderer still drew every piece in full, and against the same screen drawn piece by piece now.
 //
 // The pictures in tests/pictures are kept small by averaging square blocks. To draw them afresh, after a
@@ -28,6 +28,7 @@ struct WindowShape {
 constexpr WindowShape shapes[] = {{"4x3", {1024, 768}, 8},
                                   {"16x9", {1136, 640}, 8},
                                   {"21x9", {1512, 648}, 8},
+                                  {"32x9", {2304, 648}, 8},
                                   {"highDpi", {2272, 1280}, 16}};
 
 // In levels of a channel. A frame drawn with the renderer's shortcuts may differ from one drawn piece by
