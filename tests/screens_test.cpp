@@ -1,5 +1,6 @@
 // Every screen of the game in five shapes of window, drawn as the game draws it, against pictures of it drawn
 // while the renderer still drew every piece in full, and against the same screen drawn piece by piece now.
+// On SDL's software renderer, which samples and blends by rules of its own, only the second holds.
 //
 // The pictures in tests/pictures are kept small by averaging square blocks. To draw them afresh, after a
 // change that is meant to change what the player sees, and then to look at them before they are committed:
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "platform/inspect.h"
 #include "platform/pixels.h"
 #include "platform/sdl_owner.h"
 #include "scratch_folder.h"
@@ -136,6 +138,7 @@ TEST_P(Screens, LookAsTheyDidAndAsWhenEveryPieceIsDrawn) {
 
         EXPECT_TRUE(isLike(everyPiece, building, pieceTolerance)) << "the frame that builds the ground";
         EXPECT_TRUE(isLike(everyPiece, reusing, pieceTolerance)) << "the frame that reuses the ground";
+        if (inspect::drawsInSoftware()) continue;
 
         const std::string file = std::string(GetParam()) + "-" + shape.name + ".png";
         const Pixels small = averaged(building, shape.block);

@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <cmath>
+
 namespace standto {
 namespace {
 
@@ -19,10 +21,25 @@ SDL_Rect toRect(const PixelBox& box) {
     return {box.left, box.top, box.right - box.left, box.bottom - box.top};
 }
 
+// Where a texel's left or top edge lies as a texture coordinate. The software renderer multiplies that back
+// in float arithmetic and cuts it to a texel, which may fall one short; the next float up is still so near
+// the edge that a graphics card finds the same texel.
+float edgeOfTexel(int texel, int texels) {
+    float edge = float(double(texel) / texels);
+    while (int(edge * float(texels)) < texel) edge = std::nextafter(edge, 1.0f);
+    return edge;
+}
+
 } // namespace
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Canvas::Canvas(SDL_Renderer* renderer)
     : renderer_(renderer), keepsPictures_(SDL_RenderTargetSupported(renderer)) {
+    list_.raster = drawsInSoftware(renderer) ? Raster::truncated : Raster::centres;
     const SDL_BlendMode over = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -163,8 +180,8 @@ void Canvas::addQuad(const Bounds& box, const Transform& transform, const Bounds
         }
     }
     if (hidesAllBeneath && transform.isUpright()) {
-        list_.covers.push_back(
-            coverOf(list_.triangles(), vertices[first].position, vertices[first + 3].position, clipPixels_));
+        list_.covers.push_back(coverOf(list_.triangles(), vertices[first].position,
+                                       vertices[first + 3].position, clipPixels_, list_.raster));
     }
     addTriangle(first, first + 1, first + 3);
     addTriangle(first, first + 3, first + 2);
@@ -208,11 +225,13 @@ void Canvas::show(const StillPictures::Use& use) {
                        .clip = use.box,
                        .vertices = {},
                        .indices = {}};
-    const auto [width, height] = use.picture->size();
+    const int width = int(use.picture->size().x);
+    const int height = int(use.picture->size().y);
     for (int y : {use.box.top, use.box.bottom}) {
         for (int x : {use.box.left, use.box.right}) {
-            quad.vertices.push_back(
-                {{float(x), float(y)}, {255, 255, 255, 255}, {float(x / width), float(y / height)}});
+            quad.vertices.push_back({{float(x), float(y)},
+                                     {255, 255, 255, 255},
+                                     {edgeOfTexel(x, width), edgeOfTexel(y, height)}});
         }
     }
     submit(quad, std::array{0, 1, 3, 0, 3, 2});

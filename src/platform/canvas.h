@@ -22,6 +22,9 @@ struct Paint {
     Paint faded(double alpha) const { return {colour.withAlpha(colour.a * alpha), blend}; }
 };
 
+// Whether it is SDL's software renderer, which chooses the pixels that a shape colours by rules of its own.
+bool drawsInSoftware(SDL_Renderer* renderer);
+
 class Canvas {
 public:
     explicit Canvas(SDL_Renderer* renderer);

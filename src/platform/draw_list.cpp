@@ -17,16 +17,45 @@ int toPixel(double edge) {
     return int(std::clamp(edge, -farOff, farOff));
 }
 
+// Along one axis: the pixels from `first` up to but not including `end`.
+struct Span {
+    int first;
+    int end;
+};
+
 // The pixels whose centres lie from `low` to `high`, both edges included or both left out.
-std::pair<int, int> centresBetween(double low, double high, bool withEdges) {
+Span centresBetween(double low, double high, bool withEdges) {
     const double margin = withEdges ? snap : -snap;
     return {toPixel(std::ceil(low - 0.5 - margin)), toPixel(std::floor(high - 0.5 + margin)) + 1};
 }
 
-PixelBox centresWithin(SDL_FPoint low, SDL_FPoint high, bool withEdges) {
-    const auto [left, right] = centresBetween(low.x, high.x, withEdges);
-    const auto [top, bottom] = centresBetween(low.y, high.y, withEdges);
-    return {left, top, right, bottom};
+// Along one axis, what a shape from `low` to `high` may colour, and what it colours for certain.
+struct Reach {
+    Span possible;
+    Span certain;
+};
+
+// The software renderer cuts a corner, and a rectangle's width, as a float is cut to an int, in float
+// arithmetic as here.
+Reach truncatedReach(float low, float high) {
+    const int first = toPixel(std::trunc(low));
+    const int asTriangles = toPixel(std::trunc(high));
+    const int asPicture = first + toPixel(std::trunc(high - low));
+    const int asFill = high > low ? std::max(asPicture, first + 1) : first;
+    return {{first, std::max(asTriangles, asFill)}, {first, std::min(asTriangles, asPicture)}};
+}
+
+Reach reachOf(float low, float high, Raster raster) {
+    if (raster == Raster::truncated) return truncatedReach(low, high);
+    return {centresBetween(low, high, true), centresBetween(low, high, false)};
+}
+
+// What an upright box with these corners may colour, and what it colours for certain.
+std::pair<PixelBox, PixelBox> reachOf(SDL_FPoint low, SDL_FPoint high, Raster raster) {
+    const Reach across = reachOf(low.x, high.x, raster);
+    const Reach down = reachOf(low.y, high.y, raster);
+    return {{across.possible.first, down.possible.first, across.possible.end, down.possible.end},
+            {across.certain.first, down.certain.first, across.certain.end, down.certain.end}};
 }
 
 bool addsNothing(const Corners& triangle, SDL_BlendMode mode) {
@@ -45,20 +74,21 @@ void addCover(std::vector<PixelBox>& covers, const PixelBox& box) {
 
 } // namespace
 
-PixelBox pixelsTouched(const Corners& triangle) {
+PixelBox pixelsTouched(const Corners& triangle, Raster raster) {
     const auto [left, right] =
         std::ranges::minmax({triangle[0].position.x, triangle[1].position.x, triangle[2].position.x});
     const auto [top, bottom] =
         std::ranges::minmax({triangle[0].position.y, triangle[1].position.y, triangle[2].position.y});
-    return centresWithin({left, top}, {right, bottom}, true);
+    return reachOf({left, top}, {right, bottom}, raster).first;
 }
 
-Cover coverOf(int firstTriangle, SDL_FPoint corner, SDL_FPoint opposite, const PixelBox& clip) {
+Cover coverOf(int firstTriangle, SDL_FPoint corner, SDL_FPoint opposite, const PixelBox& clip,
+              Raster raster) {
     const SDL_FPoint low{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)};
     const SDL_FPoint high{std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)};
-    const PixelBox certain = intersection(centresWithin(low, high, false), clip);
-    const PixelBox possible = intersection(centresWithin(low, high, true), clip);
-    return {firstTriangle, certain, certain == possible};
+    const auto [possible, certain] = reachOf(low, high, raster);
+    const PixelBox box = intersection(certain, clip);
+    return {firstTriangle, box, box == intersection(possible, clip)};
 }
 
 std::vector<bool> findShown(const DrawList& list) {
@@ -73,7 +103,7 @@ std::vector<bool> findShown(const DrawList& list) {
                 addCover(later, cover->box);
             }
             const Corners triangle = batch->triangle(i);
-            const PixelBox touched = intersection(pixelsTouched(triangle), batch->clip);
+            const PixelBox touched = intersection(pixelsTouched(triangle, list.raster), batch->clip);
             shown[number] =
                 !touched.isEmpty() && !addsNothing(triangle, batch->mode) &&
                 std::ranges::none_of(later, [&](const PixelBox& box) { return liesWithin(touched, box); });

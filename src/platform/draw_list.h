@@ -37,8 +37,20 @@ constexpr bool liesWithin(const PixelBox& inner, const PixelBox& outer) {
 
 using Corners = std::array<SDL_Vertex, 3>;
 
-// The pixels that a triangle may colour: those whose centres lie within its upright box or on its edge.
-PixelBox pixelsTouched(const Corners& triangle);
+// How a renderer chooses the pixels that a triangle colours.
+enum class Raster {
+    // A graphics card's: those whose centres it holds.
+    centres,
+    // SDL's software renderer's: it cuts each corner down to a whole pixel, towards 0, and then colours those
+    // whose centres the triangle holds. Two that make an upright rectangle of one colour it draws as one
+    // instead, from its cut corner and its cut width and height: a picture so, and a fill at least a pixel
+    // each way.
+    truncated,
+};
+
+// The pixels that a triangle may colour: for a graphics card, those whose centres lie within its upright
+// box or on its edge.
+PixelBox pixelsTouched(const Corners& triangle, Raster raster);
 
 // Two triangles that together hide all that is drawn beneath them within the box.
 struct Cover {
@@ -47,9 +59,10 @@ struct Cover {
     bool isExact; // it colours no pixel outside the box
 };
 
-// The pixels within the clip that an upright rectangle with these opposite corners colours for certain,
-// whatever the rule for a pixel whose centre lies exactly on its edge.
-Cover coverOf(int firstTriangle, SDL_FPoint corner, SDL_FPoint opposite, const PixelBox& clip);
+// The pixels within the clip that an upright rectangle with these opposite corners colours for certain: for a
+// graphics card, whatever its rule for a pixel whose centre lies exactly on its edge, and for the software
+// renderer, whether it draws the two triangles or the rectangle.
+Cover coverOf(int firstTriangle, SDL_FPoint corner, SDL_FPoint opposite, const PixelBox& clip, Raster raster);
 
 struct TriangleBatch {
     SDL_Texture* texture = nullptr;
@@ -75,6 +88,7 @@ struct StillRun {
 
 struct DrawList {
     PixelBox target;
+    Raster raster = Raster::centres;    // of the renderer that draws it
     std::vector<TriangleBatch> batches; // of which the first `batchesInUse` belong to this frame
     std::size_t batchesInUse = 0;
     std::vector<Cover> covers;

@@ -42,6 +42,10 @@ struct Live {
 
 Live live();
 
+// Whether the hidden screen draws with SDL's software renderer, which colours pixels by rules of its own:
+// chosen where no graphics driver is found, or with SDL_RENDER_DRIVER=software.
+bool drawsInSoftware();
+
 // With this on, the renderer draws every object in full, leaving out nothing that lies hidden and keeping no
 // picture of what stands still: the yardstick that its shortcuts are measured and tested against.
 void drawEveryPiece(bool on);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/assets.h"
+#include "platform/inspect.h"
 
 namespace standto {
 namespace {
@@ -111,6 +112,10 @@ bool Screen::saveStage(const std::filesystem::path& file, Vec2 size) {
         SDL_RenderReadPixels(device_.get(), nullptr, shot->format->format, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(device_.get(), nullptr);
     return error == 0 && IMG_SavePNG(shot.get(), file.string().c_str()) == 0;
+}
+
+bool inspect::drawsInSoftware() {
+    return standto::drawsInSoftware(Screen::hidden().device());
 }
 
 Vec2 Screen::toContent(int x, int y) const {

@@ -44,12 +44,13 @@ const Cover* exactBaseOf(const DrawList& list, const Strokes& run) {
 
 // How many of the strokes a picture can hold: its base, and after it all that lies within the base. So the
 // picture is opaque throughout, and drawing it as one opaque quad gives what drawing them would.
-std::size_t picturable(const std::vector<Stroke>& strokes, std::size_t still, const Cover& base) {
+std::size_t picturable(const std::vector<Stroke>& strokes, std::size_t still, const Cover& base,
+                       Raster raster) {
+    const auto liesOnBase = [&](const Stroke& stroke) {
+        return liesWithin(intersection(pixelsTouched(stroke.corners, raster), stroke.clip), base.box);
+    };
     std::size_t count = 2;
-    while (count < still &&
-           liesWithin(intersection(pixelsTouched(strokes[count].corners), strokes[count].clip), base.box)) {
-        ++count;
-    }
+    while (count < still && liesOnBase(strokes[count])) ++count;
     return count;
 }
 
@@ -102,7 +103,7 @@ std::optional<StillPictures::Use> StillPictures::useFor(SDL_Renderer* renderer, 
     kept.pictured.clear();
 
     const Cover* base = still >= fewestTriangles ? exactBaseOf(list, now) : nullptr;
-    const std::size_t count = base ? picturable(now.strokes, still, *base) : 0;
+    const std::size_t count = base ? picturable(now.strokes, still, *base, list.raster) : 0;
     if (count < fewestTriangles) return std::nullopt;
     if (!fits(kept.picture, list.target))
         kept.picture = Texture::target(renderer, list.target.right, list.target.bottom);

@@ -248,6 +248,29 @@ TEST_F(Drawing, NothingThatShowsThroughIsLeftOut) {
     EXPECT_THAT(colourAt({500, 300}), isAbout({255, 0, 0})) << "the frame after a cover goes";
 }
 
+// Renderers differ on which pixels a shape that falls between their centres colours, and the shortcuts must
+// follow the one that draws.
+TEST_F(Drawing, NothingIsLeftOutOrShiftedAtAnyFractionOfAPixel) {
+    const std::string opaque = makePicture("opaque.png", 20, 20, {255, 255, 255, 255});
+    for (int i = 0; i < 10; ++i) {
+        const double fraction = i / 10.0;
+        rectangle({30 + 40 * i + fraction, 30 + fraction}, {20, 20}).tint(red);
+        image(opaque, {30 + 40 * i + fraction, 30 + fraction});
+        rectangle({30 + 40 * i + fraction, 80}, {0.15 + fraction, 4}).tint(green); // a mark on a bar
+    }
+
+    // The picture kept of this group starts at column 13, whose edge, as a fraction of 1136 pixels and
+    // multiplied back in float arithmetic, falls just short of 13.
+    const std::string ground = makePicture("ground.jpg", 200, 200, [](int x, int y) {
+        return SDL_Color{Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255};
+    });
+    const Object field = group().keepPicture();
+    image(ground, {113, 300}).in(field);
+    rectangle({113, 300}, {20, 20}).tint(cyan).in(field);
+
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(differencesFromEveryPiece(), 0) << "frame " << frame;
+}
+
 TEST_F(Drawing, AGroupThatKeepsAPictureShowsEveryChangeAtOnce) {
     const std::string ground = makePicture("ground.jpg", 600, 600, [](int x, int y) {
         return SDL_Color{Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255};
