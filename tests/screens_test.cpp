@@ -1,6 +1,6 @@
 // Every screen of the game in five shapes of window, drawn as the game draws it, against pictures of it drawn
 // while the renderer still drew every piece in full, and against the same screen drawn piece by piece now.
-// On SDL's software renderer, which samples and blends by rules of its own, only the second holds.
+// On SDL's software renderer, whose sampling and blending differ, it makes only the second comparison.
 //
 // The pictures in tests/pictures are kept small by averaging square blocks. To draw them afresh, after a
 // change that is meant to change what the player sees, and then to look at them before they are committed:
