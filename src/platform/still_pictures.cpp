@@ -54,10 +54,6 @@ std::size_t picturable(const std::vector<Stroke>& strokes, std::size_t still, co
     return count;
 }
 
-bool fits(const Texture& picture, const PixelBox& target) {
-    return picture.get() && picture.size().x == target.right && picture.size().y == target.bottom;
-}
-
 } // namespace
 
 bool operator==(const Stroke& a, const Stroke& b) {
@@ -97,7 +93,8 @@ std::optional<StillPictures::Use> StillPictures::useFor(SDL_Renderer* renderer, 
     kept.lastFrame = now.strokes;
 
     const std::size_t held = kept.pictured.size();
-    if (held > 0 && fits(kept.picture, list.target) && sharedStart(kept.pictured, now.strokes) == held) {
+    const bool fits = kept.picture.isTargetFor(renderer, list.target.right, list.target.bottom);
+    if (held > 0 && fits && sharedStart(kept.pictured, now.strokes) == held) {
         return Use{&kept.picture, kept.box, run.firstTriangle, now.numbers[held - 1], false};
     }
     kept.pictured.clear();
@@ -105,8 +102,7 @@ std::optional<StillPictures::Use> StillPictures::useFor(SDL_Renderer* renderer, 
     const Cover* base = still >= fewestTriangles ? exactBaseOf(list, now) : nullptr;
     const std::size_t count = base ? picturable(now.strokes, still, *base, list.raster) : 0;
     if (count < fewestTriangles) return std::nullopt;
-    if (!fits(kept.picture, list.target))
-        kept.picture = Texture::target(renderer, list.target.right, list.target.bottom);
+    if (!fits) kept.picture = Texture::target(renderer, list.target.right, list.target.bottom);
     if (!kept.picture.get()) return std::nullopt;
 
     kept.pictured.assign(now.strokes.begin(), now.strokes.begin() + std::ptrdiff_t(count));

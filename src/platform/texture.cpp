@@ -10,18 +10,29 @@ namespace {
 std::size_t bytesInUse = 0;
 std::uint64_t texturesMade = 0;
 
+std::uint32_t formatDrawnOn(SDL_Renderer* renderer) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) {
+        SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    } else if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
+        format = SDL_GetWindowPixelFormat(window);
+    }
+    return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32(SDL_PIXELFORMAT_RGBA32) : format;
+}
+
 } // namespace
 
-Texture::Texture(SDL_Renderer* renderer, int access, int width, int height)
-    : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height),
+Texture::Texture(SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height)
+    : texture_(SDL_CreateTexture(renderer, format, access, width, height),
                Release{sizeof(Pixel) * width * height}),
       size_{double(width), double(height)},
+      format_(format),
       serial_(++texturesMade) {
     if (texture_) bytesInUse += texture_.get_deleter().bytes;
 }
 
 Texture::Texture(SDL_Renderer* renderer, const Pixels& pixels)
-    : Texture(renderer, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()) {
+    : Texture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()) {
     if (!texture_) return;
     opaque_ = pixels.isOpaque();
     SDL_UpdateTexture(get(), nullptr, &pixels.at(0, 0), pixels.width() * int(sizeof(Pixel)));
@@ -29,9 +40,13 @@ Texture::Texture(SDL_Renderer* renderer, const Pixels& pixels)
 }
 
 Texture Texture::target(SDL_Renderer* renderer, int width, int height) {
-    Texture texture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    Texture texture(renderer, formatDrawnOn(renderer), SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture.get()) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     return texture;
+}
+
+bool Texture::isTargetFor(SDL_Renderer* renderer, int width, int height) const {
+    return get() && size_ == Vec2{double(width), double(height)} && format_ == formatDrawnOn(renderer);
 }
 
 void Texture::Release::operator()(SDL_Texture* texture) const {

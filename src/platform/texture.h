@@ -18,8 +18,13 @@ public:
     Texture() = default;
     Texture(SDL_Renderer* renderer, const Pixels& pixels);
 
-    // One to draw into, of undefined content until then. Its texels are sampled as they are, unblended.
+    // One to draw into, of undefined content until then. Its texels are sampled as they are, unblended. It
+    // takes the pixel format of what the renderer draws on now, since the software renderer rounds a blend
+    // by the format that it blends into.
     static Texture target(SDL_Renderer* renderer, int width, int height);
+
+    // Whether `target` would make one of this size and format now.
+    bool isTargetFor(SDL_Renderer* renderer, int width, int height) const;
 
     SDL_Texture* get() const { return texture_.get(); }
     Vec2 size() const { return size_; }
@@ -34,10 +39,11 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
 
-    Texture(SDL_Renderer* renderer, int access, int width, int height);
+    Texture(SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height);
 
     std::unique_ptr<SDL_Texture, Release> texture_{nullptr, Release{0}};
     Vec2 size_;
+    std::uint32_t format_ = 0;
     bool opaque_ = false;
     std::uint64_t serial_ = 0;
 };

@@ -260,13 +260,18 @@ TEST_F(Drawing, NothingIsLeftOutOrShiftedAtAnyFractionOfAPixel) {
     }
 
     // The picture kept of this group starts at column 13, whose edge, as a fraction of 1136 pixels and
-    // multiplied back in float arithmetic, falls just short of 13.
+    // multiplied back in float arithmetic, falls just short of 13. What is blended into the picture must
+    // round as it would on the screen.
     const std::string ground = makePicture("ground.jpg", 200, 200, [](int x, int y) {
         return SDL_Color{Uint8(x * 7), Uint8(y * 5), Uint8(x ^ y), 255};
+    });
+    const std::string veil = makePicture("veil.png", 64, 64, [](int x, int y) {
+        return SDL_Color{Uint8(x * 4), Uint8(y * 4), 128, Uint8(x * 3 + y)};
     });
     const Object field = group().keepPicture();
     image(ground, {113, 300}).in(field);
     rectangle({113, 300}, {20, 20}).tint(cyan).in(field);
+    image(veil, {150, 300}).in(field);
 
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(differencesFromEveryPiece(), 0) << "frame " << frame;
 }
