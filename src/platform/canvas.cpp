@@ -30,6 +30,24 @@ float edgeOfTexel(int texel, int texels) {
     return edge;
 }
 
+// The software renderer finds a texel by multiplying its coordinate by four times the area of the triangle,
+// in 32 bits, so a large turned picture overflows and is read from anywhere in memory. Cut into this many
+// pieces each way, none comes near.
+int piecesEachWay(const std::vector<SDL_Vertex>& corners, int first, Vec2 texels) {
+    constexpr double safeProduct = 1 << 29; // a quarter of the range, for the renderer's own rounding
+    const SDL_FPoint origin = corners[first].position;
+    const SDL_FPoint across = corners[first + 1].position;
+    const SDL_FPoint down = corners[first + 2].position;
+    const double doubledArea = std::abs(double(across.x - origin.x) * (down.y - origin.y) -
+                                        double(across.y - origin.y) * (down.x - origin.x));
+    double farthestTexel = 0;
+    for (int corner = first; corner < first + 4; ++corner) {
+        const SDL_FPoint uv = corners[corner].tex_coord;
+        farthestTexel = std::max({farthestTexel, std::abs(uv.x * texels.x), std::abs(uv.y * texels.y)});
+    }
+    return std::max(1, int(std::ceil(std::sqrt(4 * doubledArea * farthestTexel / safeProduct))));
+}
+
 } // namespace
 
 bool drawsInSoftware(SDL_Renderer* renderer) {
@@ -108,7 +126,7 @@ void Canvas::endStillRun() {
 void Canvas::fill(const Bounds& box, const Transform& transform, const Paint& paint) {
     usePlain(paint.blend);
     const bool hidesAllBeneath = paint.colour.a == 1 && paint.blend == Blend::normal;
-    addQuad(box, transform, {0, 0, 1, 1}, paint, hidesAllBeneath);
+    addQuad(box, transform, {0, 0, 1, 1}, {1, 1}, paint, hidesAllBeneath);
 }
 
 void Canvas::stamp(const Texture& texture, const Bounds& source, const Bounds& box,
@@ -118,7 +136,7 @@ void Canvas::stamp(const Texture& texture, const Bounds& source, const Bounds& b
     use(&texture, hidesAllBeneath ? SDL_BLENDMODE_NONE : modeFor(paint.blend));
     const auto [width, height] = texture.size();
     const Bounds uv{source.left / width, source.top / height, source.right / width, source.bottom / height};
-    addQuad(box, transform, uv, paint, hidesAllBeneath);
+    addQuad(box, transform, uv, texture.size(), paint, hidesAllBeneath);
 }
 
 int Canvas::addCorner(Vec2 at, const Paint& paint) {
@@ -168,23 +186,49 @@ void Canvas::usePlain(Blend blend) {
     use(blend == Blend::normal ? nullptr : &whitePixel_, modeFor(blend));
 }
 
-void Canvas::addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint,
-                     bool hidesAllBeneath) {
+void Canvas::addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, Vec2 texels,
+                     const Paint& paint, bool hidesAllBeneath) {
+    const int first = int(batch().vertices.size());
+    addCorners(box, transform, uv, paint, 1);
+    if (hidesAllBeneath && transform.isUpright()) {
+        list_.covers.push_back(coverOf(list_.triangles(), batch().vertices[first].position,
+                                       batch().vertices[first + 3].position, clipPixels_, list_.raster));
+    }
+    // An upright one the software renderer draws as a rectangle, by other arithmetic.
+    const bool mayOverflow = list_.raster == Raster::truncated && !transform.isUpright();
+    const int pieces = mayOverflow ? piecesEachWay(batch().vertices, first, texels) : 1;
+    if (pieces > 1) {
+        batch().vertices.resize(std::size_t(first));
+        addCorners(box, transform, uv, paint, pieces);
+    }
+    addGridTriangles(first, pieces);
+}
+
+// The corners of a grid of quads that make up the box, row by row.
+void Canvas::addCorners(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint,
+                        int pieces) {
     const SDL_Color colour = vertexColour(paint);
-    std::vector<SDL_Vertex>& vertices = batch().vertices;
-    const int first = int(vertices.size());
-    for (auto y : {&Bounds::top, &Bounds::bottom}) {
-        for (auto x : {&Bounds::left, &Bounds::right}) {
-            vertices.push_back(
-                {toPoint(transform.apply(Vec2{box.*x, box.*y})), colour, toPoint({uv.*x, uv.*y})});
+    const auto along = [pieces](double from, double to, int step) {
+        return from + (to - from) * step / pieces;
+    };
+    for (int row = 0; row <= pieces; ++row) {
+        for (int column = 0; column <= pieces; ++column) {
+            const Vec2 at{along(box.left, box.right, column), along(box.top, box.bottom, row)};
+            const Vec2 texel{along(uv.left, uv.right, column), along(uv.top, uv.bottom, row)};
+            batch().vertices.push_back({toPoint(transform.apply(at)), colour, toPoint(texel)});
         }
     }
-    if (hidesAllBeneath && transform.isUpright()) {
-        list_.covers.push_back(coverOf(list_.triangles(), vertices[first].position,
-                                       vertices[first + 3].position, clipPixels_, list_.raster));
+}
+
+void Canvas::addGridTriangles(int firstCorner, int pieces) {
+    for (int row = 0; row < pieces; ++row) {
+        for (int column = 0; column < pieces; ++column) {
+            const int corner = firstCorner + row * (pieces + 1) + column;
+            const int below = corner + pieces + 1;
+            addTriangle(corner, corner + 1, below + 1);
+            addTriangle(corner, below + 1, below);
+        }
     }
-    addTriangle(first, first + 1, first + 3);
-    addTriangle(first, first + 3, first + 2);
 }
 
 void Canvas::submit(const std::vector<bool>& shown, int first, int end) {

@@ -63,8 +63,11 @@ private:
     void use(const Texture* texture, SDL_BlendMode mode);
     void usePlain(Blend blend);
     TriangleBatch& batch() { return list_.batches[list_.batchesInUse - 1]; }
-    void addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint,
-                 bool hidesAllBeneath);
+    void addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, Vec2 texels,
+                 const Paint& paint, bool hidesAllBeneath);
+    void addCorners(const Bounds& box, const Transform& transform, const Bounds& uv, const Paint& paint,
+                    int pieces);
+    void addGridTriangles(int firstCorner, int pieces);
 
     // Hands SDL the shown triangles from `first` up to but not including `end`.
     void submit(const std::vector<bool>& shown, int first, int end);
