@@ -7,9 +7,11 @@ namespace standto {
 
 Barricade& makeBarricade(int number, const BarricadeSaveRecord& record);
 
-// As makeBarricade, but leaves the depth sort to whoever makes many at once and sorts them once.
+// As makeBarricade, but without its depth sort, for whoever makes many at once and then calls
+// depthSortAfterBarricades, the sort that makeBarricade ends with, once for them all.
 Barricade& raiseBarricade(int number, const BarricadeSaveRecord& record);
 void depthSortAfterBarricades();
+
 void removeBarricade(int number);
 
 // Sets its pictures and its full health; its health stays as it is.
