@@ -3,34 +3,15 @@
 #include <thread>
 
 #include "platform/mixer.h"
+#include "platform/pacer.h"
 #include "platform/screen.h"
 
 namespace standto {
 namespace {
 
-// Any longer between two frames, and the machine was asleep or the window was being dragged.
-constexpr Millis longestGapCaughtUp = 250ms;
-
-// Says when the steps fall due in real time.
-class Pacer {
-public:
-    // A display that holds each frame back for its refresh leaves little or nothing to sleep.
-    void sleepUntilStepIsDue() const { std::this_thread::sleep_until(nextStep_); }
-
-    int takeDueSteps() {
-        const Moment present = Clock::now();
-        if (present - nextStep_ > longestGapCaughtUp) nextStep_ = present;
-        int steps = 0;
-        for (; nextStep_ <= present; nextStep_ += stepLength) ++steps;
-        return steps;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    using Moment = std::chrono::time_point<Clock, Millis>;
-
-    Moment nextStep_ = Clock::now();
-};
+Pacer::Moment present() {
+    return std::chrono::steady_clock::now();
+}
 
 class WindowLoop {
 public:
@@ -38,9 +19,10 @@ public:
 
     void run() {
         while (!closed_) {
-            pacer_.sleepUntilStepIsDue();
+            // A display that holds each frame back for its refresh leaves little or nothing to sleep.
+            std::this_thread::sleep_until(pacer_.nextStep());
             takeEvents();
-            platform_.advance(stepLength * pacer_.takeDueSteps());
+            platform_.advance(stepLength * pacer_.takeDueSteps(present()));
             if (!closed_) screen_.showStage();
         }
     }
@@ -94,13 +76,13 @@ private:
     void resume() {
         if (!suspended_) return;
         suspended_ = false;
-        pacer_ = {};
+        pacer_ = Pacer(present());
         mixer::resume();
     }
 
     Platform& platform_;
     Screen& screen_;
-    Pacer pacer_;
+    Pacer pacer_{present()};
     bool closed_ = false;
     bool suspended_ = false;
 };
