@@ -1,9 +1,10 @@
-// Every screen of the game in five shapes of window, drawn as the game draws it, against pictures of it drawn
+// Every screen of the game in six shapes of window, drawn as the game draws it, against pictures of it drawn
 // while the renderer still drew every piece in full, and against the same screen drawn piece by piece now.
-// On SDL's software renderer, whose sampling and blending differ, it makes only the second comparison.
+// SDL's software renderer, whose sampling and blending differ, has pictures of its own.
 //
-// The pictures in tests/pictures are kept small by averaging square blocks. To draw them afresh, after a
-// change that is meant to change what the player sees, and then to look at them before they are committed:
+// The pictures in tests/pictures, and in tests/pictures/software, are kept small by averaging square blocks.
+// To draw them afresh, after a change that is meant to change what the player sees, and then to look at them
+// before they are committed:
 //
 //     NEW_SCREEN_PICTURES="$PWD/tests/pictures" ctest --preset release -R Screens
 #include <SDL_image.h>
@@ -31,7 +32,9 @@ constexpr WindowShape shapes[] = {{"4x3", {1024, 768}, 8},
                                   {"16x9", {1136, 640}, 8},
                                   {"21x9", {1512, 648}, 8},
                                   {"32x9", {2304, 648}, 8},
-                                  {"highDpi", {2272, 1280}, 16}};
+                                  {"highDpi", {2272, 1280}, 16},
+                                  // where the content area's right edge falls on the middle of a pixel
+                                  {"fullHd", {1920, 1080}, 8}};
 
 // In levels of a channel. A frame drawn with the renderer's shortcuts may differ from one drawn piece by
 // piece by the rounding of a picture drawn into another.
@@ -41,12 +44,19 @@ constexpr int pieceTolerance = 2;
 // lies behind it, or by 13 at 4:3, where it is drawn smaller.
 constexpr int blockTolerance = 4;
 
-const std::filesystem::path pictures = SCREEN_PICTURES;
+// Those of the renderer that draws.
+std::filesystem::path picturesIn(const std::filesystem::path& folder) {
+    return inspect::drawsInSoftware() ? folder / "software" : folder;
+}
+
+std::filesystem::path storedPictures() {
+    return picturesIn(SCREEN_PICTURES);
+}
 
 // Where the pictures are to be drawn afresh, if they are.
 std::optional<std::filesystem::path> newPictures() {
     const char* folder = std::getenv("NEW_SCREEN_PICTURES");
-    return folder ? std::optional<std::filesystem::path>(folder) : std::nullopt;
+    return folder ? std::optional<std::filesystem::path>(picturesIn(folder)) : std::nullopt;
 }
 
 constexpr std::array channels{&Pixel::r, &Pixel::g, &Pixel::b};
@@ -138,15 +148,15 @@ TEST_P(Screens, LookAsTheyDidAndAsWhenEveryPieceIsDrawn) {
 
         EXPECT_TRUE(isLike(everyPiece, building, pieceTolerance)) << "the frame that builds the ground";
         EXPECT_TRUE(isLike(everyPiece, reusing, pieceTolerance)) << "the frame that reuses the ground";
-        if (inspect::drawsInSoftware()) continue;
 
         const std::string file = std::string(GetParam()) + "-" + shape.name + ".png";
         const Pixels small = averaged(building, shape.block);
         if (const auto drawnAfresh = newPictures()) {
+            std::filesystem::create_directories(*drawnAfresh);
             save(small, *drawnAfresh / file);
             continue;
         }
-        const std::optional<Pixels> before = Pixels::decode(pictures / file);
+        const std::optional<Pixels> before = Pixels::decode(storedPictures() / file);
         ASSERT_TRUE(before) << "no picture " << file << "; draw one with NEW_SCREEN_PICTURES set";
         EXPECT_TRUE(isLike(*before, small, blockTolerance, shape.block)) << "against " << file;
     }

@@ -57,6 +57,11 @@ void newGame(Playtest& play, ScriptedPlayer& player, const SaveSet* none) {
     tapImage(play, "newGameConfirmButtonsYes.png");
 }
 
+// The intro's story rises on a black screen, before its first panel.
+void introText(Playtest& play, ScriptedPlayer& player, const SaveSet* none) {
+    newGame(play, player, none);
+}
+
 // The second panel of the intro, once it has grown.
 void storyPanel(Playtest& play, ScriptedPlayer& player, const SaveSet* none) {
     newGame(play, player, none);
@@ -202,6 +207,7 @@ void demo(Playtest&, ScriptedPlayer& player, const SaveSet*) {
 constexpr Sight tour[] = {
     {"startMenu", 0, startMenu},
     {"newGameConfirm", 0, newGameConfirm},
+    {"introText", 0, introText},
     {"storyPanel", 0, storyPanel},
     {"tutorialOffer", 0, tutorialOffer},
     {"planning", 2, planning},

@@ -108,11 +108,15 @@ void Canvas::finish() {
     submit(shown, next, list_.triangles());
 }
 
+// Of the pixels nearest the box, only those that a rectangle over all of it colours, so that one that hides
+// the box hides all that is drawn within it, to the last pixel at its edge.
 void Canvas::setClip(const Bounds& box) {
     clip_ = box;
-    const int left = toPixel(box.left);
-    const int top = toPixel(box.top);
-    clipPixels_ = {left, top, std::max(toPixel(box.right), left), std::max(toPixel(box.bottom), top)};
+    const PixelBox nearest{toPixel(box.left), toPixel(box.top), toPixel(box.right), toPixel(box.bottom)};
+    const PixelBox kept =
+        intersection(nearest, pixelsColouredForCertain(toPoint({box.left, box.top}),
+                                                       toPoint({box.right, box.bottom}), list_.raster));
+    clipPixels_ = {kept.left, kept.top, std::max(kept.right, kept.left), std::max(kept.bottom, kept.top)};
 }
 
 void Canvas::beginStillRun(std::uint64_t group) {

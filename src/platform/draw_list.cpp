@@ -50,8 +50,10 @@ Reach reachOf(float low, float high, Raster raster) {
     return {centresBetween(low, high, true), centresBetween(low, high, false)};
 }
 
-// What an upright box with these corners may colour, and what it colours for certain.
-std::pair<PixelBox, PixelBox> reachOf(SDL_FPoint low, SDL_FPoint high, Raster raster) {
+// What an upright box with these opposite corners may colour, and what it colours for certain.
+std::pair<PixelBox, PixelBox> reachOf(SDL_FPoint corner, SDL_FPoint opposite, Raster raster) {
+    const SDL_FPoint low{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)};
+    const SDL_FPoint high{std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)};
     const Reach across = reachOf(low.x, high.x, raster);
     const Reach down = reachOf(low.y, high.y, raster);
     return {{across.possible.first, down.possible.first, across.possible.end, down.possible.end},
@@ -82,11 +84,13 @@ PixelBox pixelsTouched(const Corners& triangle, Raster raster) {
     return reachOf({left, top}, {right, bottom}, raster).first;
 }
 
+PixelBox pixelsColouredForCertain(SDL_FPoint corner, SDL_FPoint opposite, Raster raster) {
+    return reachOf(corner, opposite, raster).second;
+}
+
 Cover coverOf(int firstTriangle, SDL_FPoint corner, SDL_FPoint opposite, const PixelBox& clip,
               Raster raster) {
-    const SDL_FPoint low{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)};
-    const SDL_FPoint high{std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)};
-    const auto [possible, certain] = reachOf(low, high, raster);
+    const auto [possible, certain] = reachOf(corner, opposite, raster);
     const PixelBox box = intersection(certain, clip);
     return {firstTriangle, box, box == intersection(possible, clip)};
 }

@@ -59,6 +59,9 @@ struct Cover {
     bool isExact; // it colours no pixel outside the box
 };
 
+// The pixels that an upright rectangle with these opposite corners colours for certain, whatever the clip.
+PixelBox pixelsColouredForCertain(SDL_FPoint corner, SDL_FPoint opposite, Raster raster);
+
 // The pixels within the clip that an upright rectangle with these opposite corners colours for certain: for a
 // graphics card, whatever its rule for a pixel whose centre lies exactly on its edge, and for the software
 // renderer, whether it draws the two triangles or the rectangle.
