@@ -130,7 +130,24 @@ void Canvas::endStillRun() {
 void Canvas::fill(const Bounds& box, const Transform& transform, const Paint& paint) {
     usePlain(paint.blend);
     const bool hidesAllBeneath = paint.colour.a == 1 && paint.blend == Blend::normal;
-    addQuad(box, transform, {0, 0, 1, 1}, {1, 1}, paint, hidesAllBeneath);
+    if (floodsClip(box, transform)) {
+        const Bounds clip{double(clipPixels_.left), double(clipPixels_.top), double(clipPixels_.right),
+                          double(clipPixels_.bottom)};
+        addQuad(clip, {}, {0, 0, 1, 1}, {1, 1}, paint, hidesAllBeneath);
+    } else {
+        addQuad(box, transform, {0, 0, 1, 1}, {1, 1}, paint, hidesAllBeneath);
+    }
+}
+
+// Whether the box colours every pixel of the clip, so that the clip itself, drawn instead, gives the same.
+// The software renderer would otherwise blend all of a rectangle that is larger than its target, other than
+// normally, into a copy of it as large: the dusk, night and dawn wash, five times the content area each way.
+bool Canvas::floodsClip(const Bounds& box, const Transform& transform) const {
+    if (!transform.isUpright()) return false;
+    const PixelBox coloured =
+        pixelsColouredForCertain(toPoint(transform.apply(Vec2{box.left, box.top})),
+                                 toPoint(transform.apply(Vec2{box.right, box.bottom})), list_.raster);
+    return liesWithin(clipPixels_, coloured);
 }
 
 void Canvas::stamp(const Texture& texture, const Bounds& source, const Bounds& box,
