@@ -20,6 +20,7 @@ namespace standto {
 namespace {
 
 constexpr std::string_view firstScreenOption = "--first-screen";
+constexpr std::string_view timesOfDayOption = "--times-of-day";
 constexpr double megabyte = 1 << 20;
 
 bool metEveryTarget = true;
@@ -29,7 +30,7 @@ enum class Target { atLeast, atMost };
 void report(const std::string& what, double figure, Target target, double limit, const char* unit) {
     const bool met = target == Target::atLeast ? figure >= limit : figure <= limit;
     metEveryTarget &= met;
-    std::printf("%-48s %8.2f %-2s   %-8s %4g %-2s   %s\n", what.c_str(), figure, unit,
+    std::printf("%-54s %8.2f %-2s   %-8s %4g %-2s   %s\n", what.c_str(), figure, unit,
                 target == Target::atLeast ? "at least" : "at most", limit, unit, met ? "met" : "MISSED");
 }
 
@@ -223,6 +224,46 @@ void measureDrawing(const DrawnScene& scene) {
                 plain.meanProcessor());
 }
 
+struct Light {
+    std::string_view sight;
+    const char* name;
+};
+
+constexpr Light darkerLights[] = {
+    {"attackAtDusk", "Attack at dusk"},
+    {"attackByNight", "Attack by night"},
+    {"attackAtDawn", "Attack at dawn"},
+};
+
+// The wash and the lamp of the darker lights cost an attack at most as much again as it costs by day, on the
+// renderer that draws. The day is drawn on either side of them, so that whatever else the machine is doing
+// weighs on both alike.
+void measureTimesOfDay() {
+    const std::string renderer = rendererName();
+    const Sight& day = sightNamed("attackByDay");
+    for (const Vec2 size : {contentSize, largeWindow}) {
+        const double dayBefore = drawSight(day, size).meanProcessor();
+        std::vector<Stretch> lit;
+        for (const Light& light : darkerLights) lit.push_back(drawSight(sightNamed(light.sight), size));
+        const double byDay = (dayBefore + drawSight(day, size).meanProcessor()) / 2;
+        for (std::size_t i = 0; i < lit.size(); ++i) {
+            report(std::string(darkerLights[i].name) + " against by day, " + renderer + ", " + sizeName(size),
+                   lit[i].meanProcessor() / byDay, Target::atMost, 2, "x");
+            std::printf("    %.2f ms against %.2f ms a frame\n", lit[i].meanProcessor(), byDay);
+        }
+    }
+}
+
+// The renderer that SDL chooses where there is no graphics driver, in a process of its own, since a process
+// has one.
+void measureTimesOfDayInSoftware() {
+    const std::string command = "SDL_RENDER_DRIVER=software '" +
+                                std::filesystem::read_symlink("/proc/self/exe").string() + "' " +
+                                std::string(timesOfDayOption);
+    std::fflush(stdout);
+    metEveryTarget &= std::system(command.c_str()) == 0;
+}
+
 // Plays every level in one run, and returns to the menu after each.
 void playEveryLevel(const std::function<void()>& onTheWay, const std::function<void(int level)>& atMenu) {
     const ScratchFolder folder;
@@ -287,9 +328,15 @@ int main(int argc, char** argv) try {
     if (argc > 1 && argv[1] == firstScreenOption) showFirstScreen();
     std::clog.rdbuf(nullptr); // the game reports its memory on every tick
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc > 1 && argv[1] == timesOfDayOption) {
+        measureTimesOfDay();
+        return metEveryTarget ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     for (const Scene& scene : scenes) measureSteps(scene);
     checkAreaCount();
     for (const DrawnScene& scene : drawnScenes) measureDrawing(scene);
+    measureTimesOfDay();
+    measureTimesOfDayInSoftware();
     measureTextures();
     measureHeap();
     measureFirstScreen();

@@ -174,9 +174,9 @@ FrameCost costOf(double area, auto draw) {
     return {sketch.pixels() / area, processor, wall};
 }
 
-SdlOwner<SDL_Texture> makeTexture(Vec2 size, SDL_TextureAccess access) {
-    SdlOwner<SDL_Texture> texture(
-        SDL_CreateTexture(device(), SDL_PIXELFORMAT_RGBA32, access, int(size.x), int(size.y)));
+SdlOwner<SDL_Texture> makeTexture(Vec2 size, SDL_TextureAccess access,
+                                  Uint32 format = SDL_PIXELFORMAT_RGBA32) {
+    SdlOwner<SDL_Texture> texture(SDL_CreateTexture(device(), format, access, int(size.x), int(size.y)));
     if (!texture) fail("Cannot make a texture");
     return texture;
 }
@@ -222,7 +222,9 @@ struct KnownShape {
 
 DrawingTarget::DrawingTarget(Vec2 size) : size_(size) {
     if (size == contentSize) return;
-    texture_ = makeTexture(size, SDL_TEXTUREACCESS_TARGET);
+    // Of the window's pixel format, by which the software renderer chooses how to blend.
+    texture_ =
+        makeTexture(size, SDL_TEXTUREACCESS_TARGET, SDL_GetWindowPixelFormat(SDL_RenderGetWindow(device())));
     if (SDL_SetRenderTarget(device(), texture_.get()) != 0) fail("Cannot draw on a texture");
 }
 
@@ -243,6 +245,12 @@ FrameCost DrawingTarget::drawBare() const {
         SDL_RenderCopy(device(), picture_.get(), nullptr, nullptr);
         SDL_RenderPresent(device());
     });
+}
+
+std::string rendererName() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device(), &info) != 0) fail("Cannot name the renderer");
+    return info.name;
 }
 
 void checkAreaCount() {

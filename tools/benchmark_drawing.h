@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/geometry.h"
 #include "platform/sdl_owner.h"
@@ -38,6 +40,9 @@ private:
     SdlOwner<SDL_Texture> texture_;
     mutable SdlOwner<SDL_Texture> picture_; // for the bare loop
 };
+
+// The name that SDL gives the renderer of the hidden screen.
+std::string rendererName();
 
 // Throws std::runtime_error if the count of window-areas is wrong for shapes whose areas are known.
 void checkAreaCount();

@@ -48,6 +48,17 @@ int piecesEachWay(const std::vector<SDL_Vertex>& corners, int first, Vec2 texels
     return std::max(1, int(std::ceil(std::sqrt(4 * doubledArea * farthestTexel / safeProduct))));
 }
 
+// Where a part of the source is drawn, when the whole is drawn over the box.
+Bounds boxOfPart(const Bounds& source, const Bounds& box, const Bounds& part) {
+    const auto at = [](double sourceFrom, double sourceTo, double boxFrom, double boxTo, double texel) {
+        return boxFrom + (boxTo - boxFrom) * (texel - sourceFrom) / (sourceTo - sourceFrom);
+    };
+    return {at(source.left, source.right, box.left, box.right, part.left),
+            at(source.top, source.bottom, box.top, box.bottom, part.top),
+            at(source.left, source.right, box.left, box.right, part.right),
+            at(source.top, source.bottom, box.top, box.bottom, part.bottom)};
+}
+
 } // namespace
 
 bool drawsInSoftware(SDL_Renderer* renderer) {
@@ -153,6 +164,18 @@ bool Canvas::floodsClip(const Bounds& box, const Transform& transform) const {
 void Canvas::stamp(const Texture& texture, const Bounds& source, const Bounds& box,
                    const Transform& transform, const Paint& paint) {
     if (!texture.get()) return;
+    // The software renderer blends a turned picture pixel by pixel, through all that it covers, so a glow is
+    // given only the part that shows anything: of the night's lamp, half. It samples the rest a hair apart,
+    // which shows only in a smooth one.
+    const bool cut = list_.raster == Raster::truncated && !transform.isUpright() && paint.blend == Blend::add;
+    const Bounds shown = cut ? intersectionOf(source, texture.shownTexels()) : source;
+    if (shown == source) return stampWhole(texture, source, box, transform, paint);
+    if (shown.width() <= 0 || shown.height() <= 0) return;
+    stampWhole(texture, shown, boxOfPart(source, box, shown), transform, paint);
+}
+
+void Canvas::stampWhole(const Texture& texture, const Bounds& source, const Bounds& box,
+                        const Transform& transform, const Paint& paint) {
     const bool hidesAllBeneath = texture.isOpaque() && paint.colour.a == 1 && paint.blend == Blend::normal;
     use(&texture, hidesAllBeneath ? SDL_BLENDMODE_NONE : modeFor(paint.blend));
     const auto [width, height] = texture.size();

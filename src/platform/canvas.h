@@ -62,6 +62,8 @@ private:
     SDL_Color vertexColour(const Paint& paint) const;
     void use(const Texture* texture, SDL_BlendMode mode);
     void usePlain(Blend blend);
+    void stampWhole(const Texture& texture, const Bounds& source, const Bounds& box,
+                    const Transform& transform, const Paint& paint);
     bool floodsClip(const Bounds& box, const Transform& transform) const;
     TriangleBatch& batch() { return list_.batches[list_.batchesInUse - 1]; }
     void addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, Vec2 texels,

@@ -28,6 +28,7 @@ struct Bounds {
     constexpr double width() const { return right - left; }
     constexpr double height() const { return bottom - top; }
     constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 // The content area: what every screen shows, whatever its own shape.

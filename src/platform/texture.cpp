@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/memory.h"
 
 namespace standto {
@@ -20,6 +22,26 @@ std::uint32_t formatDrawnOn(SDL_Renderer* renderer) {
     return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32(SDL_PIXELFORMAT_RGBA32) : format;
 }
 
+// Empty if every pixel is wholly transparent.
+Bounds shownTexelsOf(const Pixels& pixels) {
+    int left = pixels.width();
+    int top = pixels.height();
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.at(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right <= left) return {};
+    return {double(std::max(left - 1, 0)), double(std::max(top - 1, 0)),
+            double(std::min(right + 1, pixels.width())), double(std::min(bottom + 1, pixels.height()))};
+}
+
 } // namespace
 
 Texture::Texture(SDL_Renderer* renderer, std::uint32_t format, int access, int width, int height)
@@ -35,6 +57,7 @@ Texture::Texture(SDL_Renderer* renderer, const Pixels& pixels)
     : Texture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()) {
     if (!texture_) return;
     opaque_ = pixels.isOpaque();
+    shown_ = shownTexelsOf(pixels);
     SDL_UpdateTexture(get(), nullptr, &pixels.at(0, 0), pixels.width() * int(sizeof(Pixel)));
     SDL_SetTextureScaleMode(get(), SDL_ScaleModeLinear);
 }

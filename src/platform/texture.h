@@ -29,6 +29,9 @@ public:
     SDL_Texture* get() const { return texture_.get(); }
     Vec2 size() const { return size_; }
     bool isOpaque() const { return opaque_; } // never for an empty one
+    // In texels: all that is not wholly transparent, and a texel more all round for filtering, within the
+    // texture. Outside it, a picture adds nothing to what it is drawn on.
+    const Bounds& shownTexels() const { return shown_; }
 
     // Unlike its address, which a later texture may get, no other texture ever has this number.
     std::uint64_t serial() const { return serial_; }
@@ -45,6 +48,7 @@ private:
     Vec2 size_;
     std::uint32_t format_ = 0;
     bool opaque_ = false;
+    Bounds shown_;
     std::uint64_t serial_ = 0;
 };
 

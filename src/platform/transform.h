@@ -24,6 +24,12 @@ constexpr Bounds unionOf(const Bounds& a, const Bounds& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+// Empty, with no width or height, if they do not overlap.
+constexpr Bounds intersectionOf(const Bounds& a, const Bounds& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 // Edges count as inside, here and in `contains`.
 constexpr bool overlap(const Bounds& a, const Bounds& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
