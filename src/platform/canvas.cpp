@@ -48,6 +48,17 @@ int piecesEachWay(const std::vector<SDL_Vertex>& corners, int first, Vec2 texels
     return std::max(1, int(std::ceil(std::sqrt(4 * doubledArea * farthestTexel / safeProduct))));
 }
 
+PixelBox pixelsTouchedBy(const TriangleBatch& batch, std::span<const int> indices, Raster raster) {
+    PixelBox touched{};
+    for (std::size_t corner = 0; corner < indices.size(); corner += 3) {
+        const Corners triangle{batch.vertices[indices[corner]], batch.vertices[indices[corner + 1]],
+                               batch.vertices[indices[corner + 2]]};
+        const PixelBox box = pixelsTouched(triangle, raster);
+        touched = corner == 0 ? box : unionOf(touched, box);
+    }
+    return touched;
+}
+
 // Where a part of the source is drawn, when the whole is drawn over the box.
 Bounds boxOfPart(const Bounds& source, const Bounds& box, const Bounds& part) {
     const auto at = [](double sourceFrom, double sourceTo, double boxFrom, double boxTo, double texel) {
@@ -164,20 +175,21 @@ bool Canvas::floodsClip(const Bounds& box, const Transform& transform) const {
 void Canvas::stamp(const Texture& texture, const Bounds& source, const Bounds& box,
                    const Transform& transform, const Paint& paint) {
     if (!texture.get()) return;
-    // The software renderer blends a turned picture pixel by pixel, through all that it covers, so a glow is
-    // given only the part that shows anything: of the night's lamp, half. It samples the rest a hair apart,
-    // which shows only in a smooth one.
-    const bool cut = list_.raster == Raster::truncated && !transform.isUpright() && paint.blend == Blend::add;
-    const Bounds shown = cut ? intersectionOf(source, texture.shownTexels()) : source;
-    if (shown == source) return stampWhole(texture, source, box, transform, paint);
+    // The software renderer blends a turned picture pixel by pixel, slowly, through all that it covers, so a
+    // glow is given only the part that shows anything, and is copied through a layer (`addThroughLayer`). Of
+    // the night's lamp that is half, sampled a hair apart, which shows only in a smooth one.
+    const bool glows =
+        list_.raster == Raster::truncated && !transform.isUpright() && paint.blend == Blend::add;
+    const Bounds shown = glows ? intersectionOf(source, texture.shownTexels()) : source;
+    if (shown == source) return stampWhole(texture, source, box, transform, paint, glows);
     if (shown.width() <= 0 || shown.height() <= 0) return;
-    stampWhole(texture, shown, boxOfPart(source, box, shown), transform, paint);
+    stampWhole(texture, shown, boxOfPart(source, box, shown), transform, paint, glows);
 }
 
 void Canvas::stampWhole(const Texture& texture, const Bounds& source, const Bounds& box,
-                        const Transform& transform, const Paint& paint) {
+                        const Transform& transform, const Paint& paint, bool glows) {
     const bool hidesAllBeneath = texture.isOpaque() && paint.colour.a == 1 && paint.blend == Blend::normal;
-    use(&texture, hidesAllBeneath ? SDL_BLENDMODE_NONE : modeFor(paint.blend));
+    use(&texture, hidesAllBeneath ? SDL_BLENDMODE_NONE : modeFor(paint.blend), glows);
     const auto [width, height] = texture.size();
     const Bounds uv{source.left / width, source.top / height, source.right / width, source.bottom / height};
     addQuad(box, transform, uv, texture.size(), paint, hidesAllBeneath);
@@ -208,11 +220,15 @@ SDL_Color Canvas::vertexColour(const Paint& paint) const {
     return {toByte(r * weight), toByte(g * weight), toByte(b * weight), toByte(cover)};
 }
 
-void Canvas::use(const Texture* texture, SDL_BlendMode mode) {
+// A glow drawn through a layer has a batch to itself, since copying one over another would hide it.
+void Canvas::use(const Texture* texture, SDL_BlendMode mode, bool throughLayer) {
     SDL_Texture* const sdlTexture = texture ? texture->get() : nullptr;
-    if (list_.batchesInUse > 0) {
+    if (list_.batchesInUse > 0 && !throughLayer) {
         const TriangleBatch& last = batch();
-        if (last.texture == sdlTexture && last.mode == mode && last.clip == clipPixels_) return;
+        if (!last.throughLayer && last.texture == sdlTexture && last.mode == mode &&
+            last.clip == clipPixels_) {
+            return;
+        }
     }
     const int firstTriangle = list_.triangles();
     if (list_.batchesInUse == list_.batches.size()) list_.batches.emplace_back();
@@ -222,6 +238,7 @@ void Canvas::use(const Texture* texture, SDL_BlendMode mode) {
     next.texture = sdlTexture;
     next.serial = texture ? texture->serial() : 0;
     next.mode = mode;
+    next.throughLayer = throughLayer;
     next.clip = clipPixels_;
     next.firstTriangle = firstTriangle;
 }
@@ -290,12 +307,43 @@ void Canvas::submit(const std::vector<bool>& shown, int first, int end) {
 }
 
 void Canvas::submit(const TriangleBatch& batch, std::span<const int> indices) {
+    if (batch.throughLayer && addThroughLayer(batch, indices)) return;
     const SDL_Rect clip = toRect(batch.clip);
     SDL_RenderSetClipRect(renderer_, &clip);
     batch.texture ? SDL_SetTextureBlendMode(batch.texture, batch.mode)
                   : SDL_SetRenderDrawBlendMode(renderer_, batch.mode);
     SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), int(batch.vertices.size()),
                        indices.data(), int(indices.size()));
+}
+
+// The software renderer blends a turned picture by a slow road of its own, at a third of the speed at which
+// it copies one unblended and blends an upright one. So a glow is copied into a clear layer the size of the
+// frame, at the same place and so to the same pixels from the same texels, and what it covers of the layer is
+// then added to the frame by the same arithmetic.
+bool Canvas::addThroughLayer(const TriangleBatch& batch, std::span<const int> indices) {
+    const PixelBox box = intersection(pixelsTouchedBy(batch, indices, list_.raster), batch.clip);
+    if (box.isEmpty()) return true;
+
+    const int width = list_.target.right;
+    const int height = list_.target.bottom;
+    if (glowLayer_.size() != Vec2{double(width), double(height)})
+        glowLayer_ = Texture::layer(renderer_, width, height);
+    SDL_Texture* const frame = SDL_GetRenderTarget(renderer_);
+    if (!glowLayer_.get() || SDL_SetRenderTarget(renderer_, glowLayer_.get()) != 0) return false;
+    const SDL_Rect area = toRect(box);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &area);
+    std::vector<SDL_Vertex> copied = batch.vertices;
+    for (SDL_Vertex& corner : copied) corner.color = {255, 255, 255, 255};
+    SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, batch.texture, copied.data(), int(copied.size()), indices.data(),
+                       int(indices.size()));
+    if (SDL_SetRenderTarget(renderer_, frame) != 0) return false;
+
+    showTexelForPixel(glowLayer_, box, batch.mode, batch.vertices[indices[0]].color);
+    return true;
 }
 
 // Draws what the picture is to stand for into it.
@@ -306,20 +354,20 @@ bool Canvas::paint(const StillPictures::Use& use, const std::vector<bool>& shown
     return SDL_SetRenderTarget(renderer_, screen) == 0;
 }
 
-// Texel for pixel, so nothing is resampled.
 void Canvas::show(const StillPictures::Use& use) {
-    TriangleBatch quad{.texture = use.picture->get(),
-                       .mode = SDL_BLENDMODE_NONE,
-                       .clip = use.box,
-                       .vertices = {},
-                       .indices = {}};
-    const int width = int(use.picture->size().x);
-    const int height = int(use.picture->size().y);
-    for (int y : {use.box.top, use.box.bottom}) {
-        for (int x : {use.box.left, use.box.right}) {
-            quad.vertices.push_back({{float(x), float(y)},
-                                     {255, 255, 255, 255},
-                                     {edgeOfTexel(x, width), edgeOfTexel(y, height)}});
+    showTexelForPixel(*use.picture, use.box, SDL_BLENDMODE_NONE, {255, 255, 255, 255});
+}
+
+// So nothing is resampled.
+void Canvas::showTexelForPixel(const Texture& picture, const PixelBox& box, SDL_BlendMode mode,
+                               SDL_Color colour) {
+    TriangleBatch quad{.texture = picture.get(), .mode = mode, .clip = box, .vertices = {}, .indices = {}};
+    const int width = int(picture.size().x);
+    const int height = int(picture.size().y);
+    for (int y : {box.top, box.bottom}) {
+        for (int x : {box.left, box.right}) {
+            quad.vertices.push_back(
+                {{float(x), float(y)}, colour, {edgeOfTexel(x, width), edgeOfTexel(y, height)}});
         }
     }
     submit(quad, std::array{0, 1, 3, 0, 3, 2});

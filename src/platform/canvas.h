@@ -38,7 +38,10 @@ public:
     void drawEveryPiece(bool on) { everyPiece_ = on; }
 
     // For when the device has lost what its render targets held.
-    void forgetPictures() { stills_ = {}; }
+    void forgetPictures() {
+        stills_ = {};
+        glowLayer_ = {};
+    }
 
     // Nothing is drawn outside this box.
     const Bounds& clip() const { return clip_; }
@@ -60,10 +63,10 @@ public:
 private:
     SDL_BlendMode modeFor(Blend blend) const;
     SDL_Color vertexColour(const Paint& paint) const;
-    void use(const Texture* texture, SDL_BlendMode mode);
+    void use(const Texture* texture, SDL_BlendMode mode, bool throughLayer = false);
     void usePlain(Blend blend);
     void stampWhole(const Texture& texture, const Bounds& source, const Bounds& box,
-                    const Transform& transform, const Paint& paint);
+                    const Transform& transform, const Paint& paint, bool glows);
     bool floodsClip(const Bounds& box, const Transform& transform) const;
     TriangleBatch& batch() { return list_.batches[list_.batchesInUse - 1]; }
     void addQuad(const Bounds& box, const Transform& transform, const Bounds& uv, Vec2 texels,
@@ -75,8 +78,10 @@ private:
     // Hands SDL the shown triangles from `first` up to but not including `end`.
     void submit(const std::vector<bool>& shown, int first, int end);
     void submit(const TriangleBatch& batch, std::span<const int> indices);
+    bool addThroughLayer(const TriangleBatch& batch, std::span<const int> indices);
     bool paint(const StillPictures::Use& use, const std::vector<bool>& shown);
     void show(const StillPictures::Use& use);
+    void showTexelForPixel(const Texture& picture, const PixelBox& box, SDL_BlendMode mode, SDL_Color colour);
 
     SDL_Renderer* renderer_;
     std::optional<SDL_BlendMode> premultipliedMode_; // the software renderer has none
@@ -89,6 +94,7 @@ private:
     DrawList list_;
     int stillDepth_ = 0;
     StillPictures stills_;
+    Texture glowLayer_; // for the software renderer
     std::vector<int> shownIndices_;
 };
 

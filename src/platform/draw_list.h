@@ -29,6 +29,11 @@ constexpr PixelBox intersection(const PixelBox& a, const PixelBox& b) {
             std::min(a.bottom, b.bottom)};
 }
 
+constexpr PixelBox unionOf(const PixelBox& a, const PixelBox& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 // An empty box lies within any other.
 constexpr bool liesWithin(const PixelBox& inner, const PixelBox& outer) {
     return inner.isEmpty() || (outer.left <= inner.left && outer.top <= inner.top &&
@@ -71,6 +76,7 @@ struct TriangleBatch {
     SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0; // of the texture, which outlives its address
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    bool throughLayer = false; // a glow of its own, drawn into a clear layer and added from there
     PixelBox clip;
     int firstTriangle = 0; // its number in the frame
     std::vector<SDL_Vertex> vertices;

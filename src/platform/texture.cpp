@@ -68,6 +68,12 @@ Texture Texture::target(SDL_Renderer* renderer, int width, int height) {
     return texture;
 }
 
+Texture Texture::layer(SDL_Renderer* renderer, int width, int height) {
+    Texture texture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture.get()) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
+}
+
 bool Texture::isTargetFor(SDL_Renderer* renderer, int width, int height) const {
     return get() && size_ == Vec2{double(width), double(height)} && format_ == formatDrawnOn(renderer);
 }

@@ -23,6 +23,10 @@ public:
     // by the format that it blends into.
     static Texture target(SDL_Renderer* renderer, int width, int height);
 
+    // One that pictures are copied into as they are, texel for texel, of the format that they are uploaded
+    // in.
+    static Texture layer(SDL_Renderer* renderer, int width, int height);
+
     // Whether `target` would make one of this size and format now.
     bool isTargetFor(SDL_Renderer* renderer, int width, int height) const;
 
