@@ -25,6 +25,11 @@ constexpr double megabyte = 1 << 20;
 
 bool metEveryTarget = true;
 
+// A command that runs this program again, with the option.
+std::string thisProgramWith(std::string_view option) {
+    return "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' " + std::string(option);
+}
+
 enum class Target { atLeast, atMost };
 
 void report(const std::string& what, double figure, Target target, double limit, const char* unit) {
@@ -257,9 +262,7 @@ void measureTimesOfDay() {
 // The renderer that SDL chooses where there is no graphics driver, in a process of its own, since a process
 // has one.
 void measureTimesOfDayInSoftware() {
-    const std::string command = "SDL_RENDER_DRIVER=software '" +
-                                std::filesystem::read_symlink("/proc/self/exe").string() + "' " +
-                                std::string(timesOfDayOption);
+    const std::string command = "SDL_RENDER_DRIVER=software " + thisProgramWith(timesOfDayOption);
     std::fflush(stdout);
     metEveryTarget &= std::system(command.c_str()) == 0;
 }
@@ -311,9 +314,9 @@ void measureTextures() {
 // In a new process, so that loading the libraries and the graphics driver counts.
 void measureFirstScreen() {
     const ScratchFolder home;
-    const std::string command =
-        "XDG_DATA_HOME='" + home.path().string() + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-        std::filesystem::read_symlink("/proc/self/exe").string() + "' " + std::string(firstScreenOption);
+    const std::string command = "XDG_DATA_HOME='" + home.path().string() +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                                thisProgramWith(firstScreenOption);
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) throw std::runtime_error("The game did not start");
     report("The first screen", Millis(std::chrono::steady_clock::now() - start).count(), Target::atMost, 1000,

@@ -152,13 +152,11 @@ void Canvas::endStillRun() {
 void Canvas::fill(const Bounds& box, const Transform& transform, const Paint& paint) {
     usePlain(paint.blend);
     const bool hidesAllBeneath = paint.colour.a == 1 && paint.blend == Blend::normal;
-    if (floodsClip(box, transform)) {
-        const Bounds clip{double(clipPixels_.left), double(clipPixels_.top), double(clipPixels_.right),
-                          double(clipPixels_.bottom)};
-        addQuad(clip, {}, {0, 0, 1, 1}, {1, 1}, paint, hidesAllBeneath);
-    } else {
-        addQuad(box, transform, {0, 0, 1, 1}, {1, 1}, paint, hidesAllBeneath);
-    }
+    const bool floods = floodsClip(box, transform);
+    const Bounds clip{double(clipPixels_.left), double(clipPixels_.top), double(clipPixels_.right),
+                      double(clipPixels_.bottom)};
+    addQuad(floods ? clip : box, floods ? Transform{} : transform, {0, 0, 1, 1}, {1, 1}, paint,
+            hidesAllBeneath);
 }
 
 // Whether the box colours every pixel of the clip, so that the clip itself, drawn instead, gives the same.

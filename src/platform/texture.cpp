@@ -49,6 +49,7 @@ Texture::Texture(SDL_Renderer* renderer, std::uint32_t format, int access, int w
                Release{sizeof(Pixel) * width * height}),
       size_{double(width), double(height)},
       format_(format),
+      shown_{0, 0, double(width), double(height)},
       serial_(++texturesMade) {
     if (texture_) bytesInUse += texture_.get_deleter().bytes;
 }

@@ -33,8 +33,9 @@ public:
     SDL_Texture* get() const { return texture_.get(); }
     Vec2 size() const { return size_; }
     bool isOpaque() const { return opaque_; } // never for an empty one
-    // In texels: all that is not wholly transparent, and a texel more all round for filtering, within the
-    // texture. Outside it, a picture adds nothing to what it is drawn on.
+    // In texels: of an uploaded picture, all that is not wholly transparent, and a texel more all round for
+    // filtering, within the texture; of one to draw into, all of it. Outside it, a picture adds nothing to
+    // what it is drawn on.
     const Bounds& shownTexels() const { return shown_; }
 
     // Unlike its address, which a later texture may get, no other texture ever has this number.
